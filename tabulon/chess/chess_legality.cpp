@@ -15,6 +15,11 @@ bool IsPiece(const Token* pToken, char cUpper) { return pToken && pToken->GetUpp
 
 int Forward(int nColour) { return nColour == COLOUR_WHITE ? SIZE : -SIZE; }
 
+bool IsOnLineWith(int nCell, int nOther) {
+  const int dx = nCell % SIZE - nOther % SIZE, dy = nCell / SIZE - nOther / SIZE;
+  return dx == 0 || dy == 0 || dx == dy || dx == -dy;
+}
+
 }  // namespace
 
 int ChessRules::FindPiece(const GridGame& grid, int nColour, char cLetter) {
@@ -48,11 +53,12 @@ bool ChessRules::IsCellAttacked(const GameBoard& board, int nAttacker, int nCell
       break;
     }
   }
-  std::vector<int> jumps;
-  jumps.reserve(8);
-  board.KnightJumps(jumps, nCell, nAttacker);
-  for (int j : jumps) {
-    const Token* pToken = board.TokenAt(j);
+  static constexpr int KNIGHT_STEPS[8][2] = {{-1, 2}, {1, 2}, {2, 1}, {2, -1}, {-1, -2}, {-2, -1}, {-2, 1}, {1, -2}};
+  const int x0 = nCell % SIZE, y0 = nCell / SIZE;
+  for (const auto& step : KNIGHT_STEPS) {
+    const int x = x0 + step[0], y = y0 + step[1];
+    if (!board.IsInside(x, y)) continue;
+    const Token* pToken = board.TokenAt(y * SIZE + x);
     if (pToken && pToken->GetColour() == nAttacker && pToken->GetUpperLetter() == 'N') return true;
   }
   return false;
@@ -146,15 +152,19 @@ void ChessRules::AddLegalTargets(GridGame& grid, int nFrom, int nKingCell, std::
   } else if (piece.GetUpperLetter() == 'P' && m_nEnPassant >= 0 && IsEnPassantCapture(board, nFrom, m_nEnPassant)) {
     buffer.push_back(m_nEnPassant);
   }
+  // Out of check, a piece off every line through its king cannot expose it.
+  const bool bSafe = m_bKingSafe && piece.GetUpperLetter() != 'K' && !IsOnLineWith(nFrom, nKingCell);
   for (int nTo : buffer) {
-    if (!ExposesKing(board, nFrom, nTo, nKingCell, piece.GetColour())) moves.push_back({nFrom, nTo});
+    if ((bSafe && nTo != m_nEnPassant) || !ExposesKing(board, nFrom, nTo, nKingCell, piece.GetColour())) {
+      moves.push_back({nFrom, nTo});
+    }
   }
 }
 
 void ChessRules::GenerateLegalMoves(GridGame& grid, int nColour, std::vector<ChessMove>& moves, bool bFirstOnly) {
   const int nKingCell = FindPiece(grid, nColour, 'K');
-  std::vector<int> buffer;
-  buffer.reserve(32);
+  m_bKingSafe = nKingCell >= 0 && !IsCellAttacked(grid.GetBoard(), OtherColour(nColour), nKingCell);
+  std::vector<int>& buffer = m_arrTargets;
   for (const auto& pToken : grid.GetTokens()) {
     if (!pToken->GetCell() || pToken->GetColour() != nColour) continue;
     AddLegalTargets(grid, pToken->GetCellIndex(), nKingCell, moves, buffer);

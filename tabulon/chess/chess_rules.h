@@ -64,4 +64,7 @@ private:
 
   int m_nEnPassant = -1;
   std::string m_strCastling;
+  // Scratch of GenerateLegalMoves, kept to spare an allocation per call.
+  bool m_bKingSafe = false;
+  std::vector<int> m_arrTargets;
 };

@@ -26,36 +26,36 @@ public:
 // game's list, off the board, so that nothing is allocated on the way.
 class MadeMove {
 public:
-  MadeMove(ChessGame& game, const ChessMove& move) : m_game(game), m_state(game.GetChessRules().GetState()) {
+  MadeMove(ChessGame& game, const ChessMove& move, std::vector<MoveChange>& changes)
+      : m_game(game), m_state(game.GetChessRules().GetState()) {
     GameBoard& board = game.GetBoard();
     board.Select(move.nFrom);
-    std::vector<MoveChange> changes;
+    changes.clear();
     game.GetChessRules().BuildMoveChanges(game, move.nTo, changes);
     board.ClearSelection();
     for (const MoveChange& change : changes) {
       Token* pToken = board.TokenAt(change.nCellA);
+      m_arrKept[m_nKept++] = {pToken, change.nCellA};
       if (change.nKind == CHANGE_REMOVE) {
-        m_arrRemoved.push_back({pToken, change.nCellA});
         pToken->TakeOff();
-      } else if (change.nKind == CHANGE_MOVE) {
-        m_arrMoved.push_back({pToken, change.nCellA});
+      } else {
         board.CellAtIndex(change.nCellB).SetToken(pToken);
       }
     }
   }
 
+  // Moved pieces go back before the removed ones return to their cells.
   ~MadeMove() {
     GameBoard& board = m_game.GetBoard();
-    for (auto it = m_arrMoved.rbegin(); it != m_arrMoved.rend(); ++it) board.CellAtIndex(it->second).SetToken(it->first);
-    for (const auto& [pToken, nCell] : m_arrRemoved) board.CellAtIndex(nCell).SetToken(pToken);
+    for (int i = m_nKept - 1; i >= 0; --i) board.CellAtIndex(m_arrKept[i].second).SetToken(m_arrKept[i].first);
     m_game.GetChessRules().SetState(m_state);
   }
 
 private:
   ChessGame& m_game;
   ChessRulesState m_state;
-  std::vector<std::pair<Token*, int>> m_arrMoved;
-  std::vector<std::pair<Token*, int>> m_arrRemoved;
+  std::pair<Token*, int> m_arrKept[4];  // a chess move has at most one removal and two moves
+  int m_nKept = 0;
 };
 
 // The pawn on the far row becomes the chosen piece, appended to the token list the way
@@ -85,8 +85,16 @@ bool IsPromotion(const ChessGame& game, const ChessMove& move) {
   return pToken->GetUpperLetter() == 'P' && game.GetBoard().IsOnFarRow(move.nTo, pToken->GetColour());
 }
 
-uint64_t Count(ChessGame& game, int nColour, int nDepth) {
-  std::vector<ChessMove> moves;
+// Move lists and change lists are kept per depth so that the count allocates only while
+// they grow.
+struct PerftScratch {
+  std::vector<std::vector<ChessMove>> arrMoves;
+  std::vector<std::vector<MoveChange>> arrChanges;
+};
+
+uint64_t Count(ChessGame& game, int nColour, int nDepth, PerftScratch& scratch) {
+  std::vector<ChessMove>& moves = scratch.arrMoves[nDepth];
+  moves.clear();
   game.GetChessRules().GenerateLegalMoves(game, nColour, moves);
   uint64_t nLeaves = 0;
   for (const ChessMove& move : moves) {
@@ -95,15 +103,15 @@ uint64_t Count(ChessGame& game, int nColour, int nDepth) {
       nLeaves += bPromotion ? 4 : 1;
       continue;
     }
-    char cColourCase = nColour == COLOUR_WHITE ? 0 : 'a' - 'A';
-    MadeMove made(game, move);
+    MadeMove made(game, move, scratch.arrChanges[nDepth]);
     if (!bPromotion) {
-      nLeaves += Count(game, OtherColour(nColour), nDepth - 1);
+      nLeaves += Count(game, OtherColour(nColour), nDepth - 1, scratch);
       continue;
     }
+    const char cColourCase = nColour == COLOUR_WHITE ? 0 : 'a' - 'A';
     for (char cPiece : PROMOTIONS) {
       Promotion promotion(game, move.nTo, static_cast<char>(cPiece + cColourCase));
-      nLeaves += Count(game, OtherColour(nColour), nDepth - 1);
+      nLeaves += Count(game, OtherColour(nColour), nDepth - 1, scratch);
     }
   }
   return nLeaves;
@@ -113,7 +121,10 @@ uint64_t Count(ChessGame& game, int nColour, int nDepth) {
 
 uint64_t ChessPerft(ChessGame& game, int nMoverColour, int nDepth) {
   if (nDepth <= 0) return 1;
-  return Count(game, nMoverColour, nDepth);
+  PerftScratch scratch;
+  scratch.arrMoves.resize(nDepth + 1);
+  scratch.arrChanges.resize(nDepth + 1);
+  return Count(game, nMoverColour, nDepth, scratch);
 }
 
 bool RunPerft(const PerftRequest& request, uint64_t& nLeaves, std::string& strError) {
