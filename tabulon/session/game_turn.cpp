@@ -1,5 +1,7 @@
 #include "tabulon/session/game.h"
 
+#include "tabulon/board/board_types.h"
+
 #include "tabulon/session/interface_port.h"
 #include "tabulon/session/lobby_port.h"
 

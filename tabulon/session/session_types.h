@@ -31,12 +31,6 @@ enum TimerState : int32_t {
   TIMER_EXPIRED = 3,
 };
 
-enum SetupMode : uint32_t {
-  MODE_OFFLINE = 0,
-  MODE_NETWORK = 1,
-  MODE_WATCHING = 2,
-};
-
 // The interface's event kind that opens a window, and the windows and panes the session
 // opens or refreshes itself.
 constexpr int UI_EVENT_OPEN_WINDOW = 1;
