@@ -143,10 +143,10 @@ void PositionCodec::PlaceTokens(const Placements& placements) {
 
 Token* PositionCodec::AcquireToken(char cLetter) {
   TokenList& tokens = m_grid.GetTokens();
-  for (auto it = m_arrPool.begin(); it != m_arrPool.end(); ++it) {
-    if ((*it)->GetLetter() != cLetter) continue;
-    tokens.push_back(std::move(*it));
-    m_arrPool.erase(it);
+  // Taken tokens leave an empty slot behind: the pool keeps its order without shifting.
+  for (auto& pPooled : m_arrPool) {
+    if (!pPooled || pPooled->GetLetter() != cLetter) continue;
+    tokens.push_back(std::move(pPooled));
     return tokens.back().get();
   }
   std::unique_ptr<Token> pToken = Token::Create(cLetter);
