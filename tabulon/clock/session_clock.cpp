@@ -27,13 +27,13 @@ void SessionClock::StartLeadTimer() {
     return;
   }
   const int32_t nSeconds = ClampSeconds(m_host.TimeLeft(nSide));
-  if (nSeconds > 0) {
+  // A clock already run down to 0 expires at once rather than play on without a limit.
+  m_lead.Start(static_cast<uint32_t>(nSeconds) * 1000u);
+  if (m_lead.HasTimer()) {
     m_bLeadTicking = true;
     m_dwLeadStartTicks = m_ticks.Now();
     m_nLeadSide = nSide;
   }
-  // A clock already run down to 0 expires at once rather than play on without a limit.
-  m_lead.Start(static_cast<uint32_t>(nSeconds) * 1000u);
 }
 
 void SessionClock::StopLeadTimer() {

@@ -11,7 +11,10 @@ class SessionClock;
 // time race for the answer timer's word; exactly one of them acts.
 class OfferDesk {
  public:
-  OfferDesk(OfferHost& host, SessionClock& clock) : m_host(host), m_clock(clock) {}
+  // The two words belong to the session (m_nDoubleState, m_nDrawState), which also sets
+  // them as games start and records arrive.
+  OfferDesk(OfferHost& host, SessionClock& clock, int32_t& nDoubleState, int32_t& nDrawState)
+      : m_host(host), m_clock(clock), m_nDoubleState(nDoubleState), m_nDrawState(nDrawState) {}
 
   // 1 when the offer went out, -1 when not allowed or not sent.
   int OfferDouble();
@@ -44,6 +47,6 @@ class OfferDesk {
 
   OfferHost& m_host;
   SessionClock& m_clock;
-  int32_t m_nDoubleState = OFFER_NONE;  // m_nDoubleState of the session
-  int32_t m_nDrawState = OFFER_NONE;    // m_nDrawState of the session
+  int32_t& m_nDoubleState;
+  int32_t& m_nDrawState;
 };

@@ -33,7 +33,8 @@ struct Seat final : ClockHost, OfferHost {
   FakeTickClock ticks;
   ExpiryRelay relay;
   SessionClock clock{*this, queue, ticks, relay};
-  OfferDesk desk{*this, clock};
+  int32_t nDoubleWord = OFFER_NONE, nDrawWord = OFFER_NONE;
+  OfferDesk desk{*this, clock, nDoubleWord, nDrawWord};
 
   int GetActiveSide() const override { return nActiveSide; }
   bool IsSideLocal(int nSide) const override { return arrLocal[nSide != 0]; }
