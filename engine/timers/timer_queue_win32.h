@@ -1,12 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "engine/base/singleton.h"
 #include "engine/timers/timer_queue_port.h"
 
 // The system's default timer queue (CreateTimerQueueTimer, execute once). A timer deleted
 // without waiting keeps its callback record until the system signals that no callback of
 // it can run any more; finished records are swept on the next call. Main thread only.
-class TimerQueueWin32 final : public TimerQueuePort {
+class TimerQueueWin32 final : public TimerQueuePort, public SingletonBase {
  public:
   static TimerQueueWin32* Instance();
   ~TimerQueueWin32() override;
