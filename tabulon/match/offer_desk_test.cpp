@@ -11,7 +11,7 @@
 #include "engine/timers/expiry_relay.h"
 #include "engine/timers/fake_timer_queue.h"
 #include "tabulon/clock/session_clock.h"
-#include "tabulon/offers/offer_desk.h"
+#include "tabulon/match/offer_desk.h"
 
 namespace {
 

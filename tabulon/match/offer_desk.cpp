@@ -1,4 +1,4 @@
-#include "tabulon/offers/offer_desk.h"
+#include "tabulon/match/offer_desk.h"
 
 #include "tabulon/clock/session_clock.h"
 

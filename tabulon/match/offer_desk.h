@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "tabulon/offers/offer_host.h"
-#include "tabulon/offers/offer_state.h"
+#include "tabulon/match/offer_host.h"
+#include "tabulon/match/offer_state.h"
 
 class SessionClock;
 
