@@ -7,17 +7,17 @@
 
 OneShotTimer::OneShotTimer(TimerQueuePort& queue, ExpiryRelay& relay,
                            std::function<void()> onExpired)
-    : m_queue(queue), m_relay(relay), m_onExpired(std::move(onExpired)) {
-  m_relay.Add(this);
+    : m_Queue(queue), m_Relay(relay), m_fnOnExpired(std::move(onExpired)) {
+  m_Relay.Add(this);
 }
 
 OneShotTimer::~OneShotTimer() {
   if (m_hTimer != nullptr) {
-    m_queue.DeleteAndWait(m_hTimer);
+    m_Queue.DeleteAndWait(m_hTimer);
     m_hTimer = nullptr;
   }
-  m_queue.WaitForDeleted(this);
-  m_relay.Remove(this);
+  m_Queue.WaitForDeleted(this);
+  m_Relay.Remove(this);
 }
 
 uint32_t OneShotTimer::BeginGeneration() {
@@ -33,14 +33,14 @@ void OneShotTimer::Start(uint32_t nMilliseconds) {
     OnTimerFired(nGeneration);
     return;
   }
-  m_hTimer = m_queue.Create(nMilliseconds, this, nGeneration);
+  m_hTimer = m_Queue.Create(nMilliseconds, this, nGeneration);
 }
 
 void OneShotTimer::StartWithoutLimit() { BeginGeneration(); }
 
 void OneShotTimer::Delete() {
   if (m_hTimer != nullptr) {
-    m_queue.Delete(m_hTimer);
+    m_Queue.Delete(m_hTimer);
     m_hTimer = nullptr;
   }
 }
@@ -74,6 +74,6 @@ bool OneShotTimer::CarryOutExpiry() {
   if (!m_bExpiryPending.exchange(false)) return false;
   // A clock restarted, stopped or ended in between drops the expiry.
   if (GetState() != TIMER_EXPIRED) return false;
-  if (m_onExpired) m_onExpired();
+  if (m_fnOnExpired) m_fnOnExpired();
   return true;
 }

@@ -50,9 +50,9 @@ class OneShotTimer final : private TimerSink {
     return (static_cast<uint64_t>(nGeneration) << 32) | nState;
   }
 
-  TimerQueuePort& m_queue;
-  ExpiryRelay& m_relay;
-  std::function<void()> m_onExpired;
+  TimerQueuePort& m_Queue;
+  ExpiryRelay& m_Relay;
+  std::function<void()> m_fnOnExpired;
   TimerHandle m_hTimer = nullptr;
   std::atomic<uint64_t> m_nWord{0};  // generation << 32 | TimerState
   std::atomic<bool> m_bExpiryPending{false};

@@ -4,11 +4,11 @@
 
 SessionClock::SessionClock(ClockHost& host, TimerQueuePort& queue, TickClock& ticks,
                            ExpiryRelay& relay)
-    : m_host(host),
-      m_ticks(ticks),
-      m_lead(queue, relay, [this] { OnLeadExpired(); }),
-      m_double(queue, relay, [this] { OnDoubleExpired(); }),
-      m_draw(queue, relay, [this] { OnDrawExpired(); }) {}
+    : m_Host(host),
+      m_Ticks(ticks),
+      m_TimerLead(queue, relay, [this] { OnLeadExpired(); }),
+      m_TimerDouble(queue, relay, [this] { OnDoubleExpired(); }),
+      m_TimerDraw(queue, relay, [this] { OnDrawExpired(); }) {}
 
 int32_t SessionClock::ClampSeconds(int32_t nSeconds) {
   return std::clamp(nSeconds, 0, MAX_CLOCK_SECONDS);
@@ -18,60 +18,60 @@ void SessionClock::StartLeadTimer() {
   if (m_dwPauseBits != 0) return;
   // Backgammon's no-move path ends two turns in a row: the first clock must not live on
   // and later expire the other side's.
-  if (m_lead.HasTimer() || m_bLeadTicking) StopLeadTimer();
-  m_lead.SetState(TIMER_IDLE);
-  m_host.RefreshTimerPane();
-  const int nSide = m_host.GetActiveSide();
-  if (!m_host.IsSideLocal(nSide) || !m_host.IsClockSet()) {
-    m_lead.StartWithoutLimit();
+  if (m_TimerLead.HasTimer() || m_bLeadTicking) StopLeadTimer();
+  m_TimerLead.SetState(TIMER_IDLE);
+  m_Host.RefreshTimerPane();
+  const int nSide = m_Host.GetActiveSide();
+  if (!m_Host.IsSideLocal(nSide) || !m_Host.IsClockSet()) {
+    m_TimerLead.StartWithoutLimit();
     return;
   }
-  const int32_t nSeconds = ClampSeconds(m_host.TimeLeft(nSide));
+  const int32_t nSeconds = ClampSeconds(m_Host.TimeLeft(nSide));
   // A clock already run down to 0 expires at once rather than play on without a limit.
-  m_lead.Start(static_cast<uint32_t>(nSeconds) * 1000u);
-  if (m_lead.HasTimer()) {
+  m_TimerLead.Start(static_cast<uint32_t>(nSeconds) * 1000u);
+  if (m_TimerLead.HasTimer()) {
     m_bLeadTicking = true;
-    m_dwLeadStartTicks = m_ticks.Now();
+    m_dwLeadStartTicks = m_Ticks.Now();
     m_nLeadSide = nSide;
   }
 }
 
 void SessionClock::StopLeadTimer() {
-  m_lead.Delete();
+  m_TimerLead.Delete();
   if (!m_bLeadTicking) return;
   m_bLeadTicking = false;
   // The side whose clock was started pays, also when the turn has already passed.
-  const int64_t nSpent = TickClock::Elapsed(m_dwLeadStartTicks, m_ticks.Now()) / 1000;
-  int32_t& nLeft = m_host.TimeLeft(m_nLeadSide);
+  const int64_t nSpent = TickClock::Elapsed(m_dwLeadStartTicks, m_Ticks.Now()) / 1000;
+  int32_t& nLeft = m_Host.TimeLeft(m_nLeadSide);
   nLeft = static_cast<int32_t>(std::max<int64_t>(0, ClampSeconds(nLeft) - nSpent));
 }
 
 bool SessionClock::TryStopLeadTimer() {
-  const bool bOk = m_lead.Claim();
+  const bool bOk = m_TimerLead.Claim();
   StopLeadTimer();
   return bOk;
 }
 
 void SessionClock::StopClock() {
   StopLeadTimer();
-  m_lead.SetState(TIMER_STOPPED);
+  m_TimerLead.SetState(TIMER_STOPPED);
 }
 
 void SessionClock::StopAll() {
-  m_lead.SetState(TIMER_IDLE);
+  m_TimerLead.SetState(TIMER_IDLE);
   StopLeadTimer();
-  m_double.SetState(TIMER_IDLE);
-  m_double.Delete();
-  m_draw.SetState(TIMER_IDLE);
-  m_draw.Delete();
+  m_TimerDouble.SetState(TIMER_IDLE);
+  m_TimerDouble.Delete();
+  m_TimerDraw.SetState(TIMER_IDLE);
+  m_TimerDraw.Delete();
 }
 
 void SessionClock::SetPaused(bool bPaused) {
   if (m_bPaused == bPaused) return;
   m_bPaused = bPaused;
-  if (!m_host.HasGameStarted()) return;
+  if (!m_Host.HasGameStarted()) return;
   if (bPaused) {
-    m_lead.SetState(TIMER_IDLE);
+    m_TimerLead.SetState(TIMER_IDLE);
     StopLeadTimer();
   } else {
     StartLeadTimer();
@@ -81,7 +81,7 @@ void SessionClock::SetPaused(bool bPaused) {
 void SessionClock::Pause(uint32_t dwBit) {
   if (m_dwPauseBits == 0) {
     SetPaused(true);
-    m_host.ShowRestoreWindow(true);
+    m_Host.ShowRestoreWindow(true);
   }
   m_dwPauseBits |= dwBit;
 }
@@ -89,28 +89,28 @@ void SessionClock::Pause(uint32_t dwBit) {
 void SessionClock::Resume() {
   if (m_dwPauseBits == 0) return;
   m_dwPauseBits = 0;
-  if (!m_host.IsDoubleOfferPending()) SetPaused(false);
-  m_host.ShowRestoreWindow(false);
+  if (!m_Host.IsDoubleOfferPending()) SetPaused(false);
+  m_Host.ShowRestoreWindow(false);
 }
 
 void SessionClock::OnLeadExpired() {
   StopLeadTimer();
   // A clock left running after the end (a resume after game over) must not end it twice.
-  if (m_host.IsGameOver()) return;
-  const int nSide = m_host.GetActiveSide();
-  if (!m_host.IsSideLocal(nSide)) return;
+  if (m_Host.IsGameOver()) return;
+  const int nSide = m_Host.GetActiveSide();
+  if (!m_Host.IsSideLocal(nSide)) return;
   // Ran out: whole-second charging may leave a fraction of a second on the display.
-  m_host.TimeLeft(nSide) = 0;
-  m_host.OnLeadTimeOut();
+  m_Host.TimeLeft(nSide) = 0;
+  m_Host.OnLeadTimeOut();
 }
 
 void SessionClock::OnDoubleExpired() {
   StopDoubleTimer();
-  m_host.OnDoubleAnswerLapsed();
+  m_Host.OnDoubleAnswerLapsed();
 }
 
 void SessionClock::OnDrawExpired() {
   StopDrawTimer();
-  m_draw.SetState(TIMER_IDLE);
-  m_host.OnDrawAnswerLapsed();
+  m_TimerDraw.SetState(TIMER_IDLE);
+  m_Host.OnDrawAnswerLapsed();
 }

@@ -25,20 +25,20 @@ class SessionClock {
   void StopLeadTimer();
   bool TryStopLeadTimer();
   void StopClock();
-  void SetLeadState(TimerState nState) { m_lead.SetState(nState); }
-  TimerState GetLeadState() const { return m_lead.GetState(); }
+  void SetLeadState(TimerState nState) { m_TimerLead.SetState(nState); }
+  TimerState GetLeadState() const { return m_TimerLead.GetState(); }
 
-  void StartDoubleTimer() { m_double.Start(DOUBLE_ANSWER_MS); }
-  void StartDrawTimer() { m_draw.Start(DRAW_ANSWER_MS); }
-  void StopDoubleTimer() { m_double.Delete(); }
-  void StopDrawTimer() { m_draw.Delete(); }
+  void StartDoubleTimer() { m_TimerDouble.Start(DOUBLE_ANSWER_MS); }
+  void StartDrawTimer() { m_TimerDraw.Start(DRAW_ANSWER_MS); }
+  void StopDoubleTimer() { m_TimerDouble.Delete(); }
+  void StopDrawTimer() { m_TimerDraw.Delete(); }
   // An answer of this client claims its timer against the lapse of the answer time.
-  bool ClaimDoubleTimer() { return m_double.Claim(); }
-  bool ClaimDrawTimer() { return m_draw.Claim(); }
-  void SetDoubleState(TimerState nState) { m_double.SetState(nState); }
-  void SetDrawState(TimerState nState) { m_draw.SetState(nState); }
-  TimerState GetDoubleState() const { return m_double.GetState(); }
-  TimerState GetDrawState() const { return m_draw.GetState(); }
+  bool ClaimDoubleTimer() { return m_TimerDouble.Claim(); }
+  bool ClaimDrawTimer() { return m_TimerDraw.Claim(); }
+  void SetDoubleState(TimerState nState) { m_TimerDouble.SetState(nState); }
+  void SetDrawState(TimerState nState) { m_TimerDraw.SetState(nState); }
+  TimerState GetDoubleState() const { return m_TimerDouble.GetState(); }
+  TimerState GetDrawState() const { return m_TimerDraw.GetState(); }
   // Game over: all three words idle, all three timers gone, the side to move charged.
   void StopAll();
 
@@ -57,11 +57,11 @@ class SessionClock {
   void OnDoubleExpired();
   void OnDrawExpired();
 
-  ClockHost& m_host;
-  TickClock& m_ticks;
-  OneShotTimer m_lead;
-  OneShotTimer m_double;
-  OneShotTimer m_draw;
+  ClockHost& m_Host;
+  TickClock& m_Ticks;
+  OneShotTimer m_TimerLead;
+  OneShotTimer m_TimerDouble;
+  OneShotTimer m_TimerDraw;
   bool m_bLeadTicking = false;  // a start is recorded: m_dwLeadStartTicks and m_nLeadSide hold
   uint32_t m_dwLeadStartTicks = 0;
   int m_nLeadSide = 0;

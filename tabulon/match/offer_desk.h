@@ -14,7 +14,7 @@ class OfferDesk {
   // The two words belong to the session (m_nDoubleState, m_nDrawState), which also sets
   // them as games start and records arrive.
   OfferDesk(OfferHost& host, SessionClock& clock, int32_t& nDoubleState, int32_t& nDrawState)
-      : m_host(host), m_clock(clock), m_nDoubleState(nDoubleState), m_nDrawState(nDrawState) {}
+      : m_Host(host), m_Clock(clock), m_nDoubleState(nDoubleState), m_nDrawState(nDrawState) {}
 
   // 1 when the offer went out, -1 when not allowed or not sent.
   int OfferDouble();
@@ -45,8 +45,8 @@ class OfferDesk {
   void OnWatchedDoubleState(int32_t nState);
   void OnWatchedDrawState(int32_t nState);
 
-  OfferHost& m_host;
-  SessionClock& m_clock;
+  OfferHost& m_Host;
+  SessionClock& m_Clock;
   int32_t& m_nDoubleState;
   int32_t& m_nDrawState;
 };
