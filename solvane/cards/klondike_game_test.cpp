@@ -56,8 +56,8 @@ TEST_F(KlondikeTest, StockDrawsThreeAndShortDrawsLandInTheRightmostPlaces) {
   EXPECT_EQ(m_pWaste->GetTop(), m_Game.GetCard(30)) << "the third card from the stock's top";
   EXPECT_TRUE(m_pWaste->GetTop()->m_bFaceUp);
   while (!m_pStock->IsEmpty()) m_Game.OnPileClicked(m_pStock);  // 24 cards: eight draws of three
-  m_Game.OnPileClicked(m_pStock);  // turn back, then leave two cards in the stock
-  m_pWaste->GetTop()->MoveTo(nullptr, false);
+  m_Game.OnPileClicked(m_pStock);  // turn back; with one card fewer, seven draws leave two
+  m_pStock->GetTop()->MoveTo(nullptr, false);
   for (int i = 0; i < 7; ++i) m_Game.OnPileClicked(m_pStock);
   ASSERT_EQ(m_pStock->m_arrCards.size(), 2u);
   m_Table.m_arrAnimations.clear();
