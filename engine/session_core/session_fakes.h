@@ -56,7 +56,12 @@ class FakeLeadTimer : public LeadTimerPort {
   void SetIdle() override { m_nState = TIMER_IDLE; }
   uint32_t GetState() const override { return m_nState; }
 
+  // A live timer's callback.
   void Fire() {
+    if (m_bHasTimer) FireLate();
+  }
+  // A callback that was already under way when its timer was deleted.
+  void FireLate() {
     if (m_nState == TIMER_STARTED) m_nState = TIMER_EXPIRED;
   }
   void CarryOut(SessionCore& session) {
