@@ -95,6 +95,9 @@ TEST_F(CardGameTest, CanDropTableForEmptyAndFilledPiles) {
   }
   Lay(m_Game, &cell, {"dJ"});
   EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "s7"), &cell)) << "a filled cell takes nothing";
+  CardPile noTake(PILE_FOUNDATION, 0, 0, PF_NO_TAKE);
+  Lay(m_Game, &noTake, {"c3"});
+  EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "c3"), &freeColumn)) << "nothing leaves a pile without take";
   EXPECT_FALSE(m_Game.CanDrop(nullptr, &cell));
 }
 

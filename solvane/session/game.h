@@ -60,3 +60,6 @@ class Game : public SessionCore, public SoloHost {
 
 // The game objects of the card client by kind.
 SoloPair MakeSoloGame(uint32_t nKind, SoloHost& host);
+// The process-wide RandomMT, which start-up seeds from the setup record's 24 seeds before
+// the game is made, so that a deal follows from the seeds the lobby sends.
+SoloRandom RandomMtSource();

@@ -1,5 +1,6 @@
 #include "solvane/cards/freecell_game.h"
 #include "solvane/cards/klondike_game.h"
+#include "engine/random/random_mt.h"
 #include "solvane/session/game.h"
 
 // The solitaires' card table and the other games join this table as they are built.
@@ -11,4 +12,8 @@ SoloPair MakeSoloGame(uint32_t nKind, SoloHost& host) {
     default: break;
   }
   return pair;
+}
+
+SoloRandom RandomMtSource() {
+  return [] { return RandomMT::Instance()->Next(); };
 }
