@@ -29,34 +29,39 @@ bool ReadToken(std::string_view strToken, int32_t& nValue) {
   return true;
 }
 
+// The next token from nPos on, with nPos moved past it; empty at the end of the text.
+std::string_view NextToken(std::string_view strText, size_t& nPos) {
+  while (nPos < strText.size() && IsSeparator(strText[nPos])) {
+    ++nPos;
+  }
+  const size_t nStart = nPos;
+  while (nPos < strText.size() && !IsSeparator(strText[nPos])) {
+    ++nPos;
+  }
+  return strText.substr(nStart, nPos - nStart);
+}
+
 }  // namespace
 
 bool ParseServiceCommandLine(std::string_view strText, int32_t& nAppId,
                              std::vector<int32_t>& arrCellIds) {
   arrCellIds.clear();
   nAppId = 0;
-  bool bFirst = true;
   size_t nPos = 0;
-  while (nPos < strText.size()) {
-    if (IsSeparator(strText[nPos])) {
-      ++nPos;
-      continue;
-    }
-    size_t nEnd = nPos;
-    while (nEnd < strText.size() && !IsSeparator(strText[nEnd])) {
-      ++nEnd;
-    }
+  for (bool bFirst = true;; bFirst = false) {
+    const std::string_view strToken = NextToken(strText, nPos);
     int32_t nValue = 0;
-    if (!ReadToken(strText.substr(nPos, nEnd - nPos), nValue)) {
+    if (strToken.empty()) {
+      break;
+    }
+    if (!ReadToken(strToken, nValue)) {
       return false;
     }
     if (bFirst) {
       nAppId = nValue;
-      bFirst = false;
     } else {
       arrCellIds.push_back(nValue);
     }
-    nPos = nEnd;
   }
   if (nAppId == 0) {
     nAppId = DEFAULT_APP_ID;
