@@ -52,6 +52,8 @@ class ServiceRun {
     fs::remove_all(m_Folder);
     fs::create_directories(m_Folder);
     fs::copy(ProgramFolder() / "SystemData", m_Folder / "SystemData", fs::copy_options::recursive);
+    // A service run by hand from the build folder leaves its log there.
+    fs::remove(m_Folder / "SystemData" / "rad_calls.log");
   }
   ~ServiceRun() {
     if (m_Process.hProcess != nullptr) {
