@@ -184,6 +184,19 @@ TEST(VendaloService, AStalledRefreshIsEndedAfterOneSilentSliceAtQuit) {
   EXPECT_TRUE(run.LogLines("rad_stop_session").empty());
 }
 
+TEST(VendaloService, ASessionThatCannotStartLeavesQueriesAtMinusOne) {
+  ServiceRun run("no_session");
+  ASSERT_TRUE(run.Start("4 1 2", "fail start always 0x77"));
+  ASSERT_TRUE(WaitFor(10000, [] { return FindAdService() != nullptr; }));
+  LRESULT nAnswer = 0;
+  ASSERT_TRUE(WaitFor(10000, [&] { return (nAnswer = Command(PROVIDER_CMD_QUERY)) != 0; }));
+  EXPECT_EQ(nAnswer, -1);
+  EXPECT_EQ(run.LogLines("rad_start_session").size(), 2u) << "one retry";
+  EXPECT_EQ(Command(PROVIDER_CMD_QUIT), 0);
+  EXPECT_EQ(run.WaitForExit(10000), 0u);
+  EXPECT_TRUE(run.LogLines("rad_stop_session").empty());
+}
+
 TEST(VendaloService, BadCommandLinesEndWithMinusOne) {
   for (const char* szArguments : {"7", "-3,5", "7 99999999999"}) {
     ServiceRun run("bad_command_line");
