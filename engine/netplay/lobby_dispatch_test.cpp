@@ -18,6 +18,7 @@ class RecordingSession : public LobbySession {
 
   bool IsViewBusy() const override { return m_bBusy; }
   uint8_t GetFirstShooter() const override { return m_nFirstShooter; }
+  std::string GetPlayerName() const override { return "Ada"; }
   void Pause(uint32_t n) override { Log("Pause " + std::to_string(n)); }
   void Resume() override { Log("Resume"); }
   void QuitSession() override { Log("Quit"); }

@@ -17,6 +17,8 @@ class LobbySession {
   virtual bool IsViewBusy() const = 0;
   // The first-mover byte of the current game, for the seat coding.
   virtual uint8_t GetFirstShooter() const = 0;
+  // The name this client's chat lines go out under.
+  virtual std::string GetPlayerName() const = 0;
 
   virtual void Pause(uint32_t nPauseBit) = 0;
   virtual void Resume() = 0;
