@@ -193,12 +193,19 @@ void LobbyHost::CheckExited(LobbyClient& client) {
 
 // --- sending --------------------------------------------------------------------------
 
+// A command for a client whose receiver window has not appeared yet waits for it; one
+// for a client that has gone is dropped.
 void LobbyHost::FlushPending() {
+  std::deque<Outgoing> listWaiting;
   while (!m_listPending.empty()) {
-    const Outgoing out = std::move(m_listPending.front());
+    Outgoing out = std::move(m_listPending.front());
     m_listPending.pop_front();
-    SendTo(out.nClient, out.nId, out.vecBody);
+    if (out.nClient >= static_cast<int>(m_vecClients.size())) continue;
+    const LobbyClient& client = m_vecClients[out.nClient];
+    if (client.hWndClient != nullptr) SendTo(out.nClient, out.nId, out.vecBody);
+    else if (client.bRunning) listWaiting.push_back(std::move(out));
   }
+  m_listPending = std::move(listWaiting);
 }
 
 void LobbyHost::SendTo(int nClient, uint32_t nId, const Bytes& vecBody) {
@@ -232,7 +239,9 @@ void LobbyHost::SendWithoutDescriptor(LobbyClient& client) {
   const bool bSent = SendMessageTimeoutA(client.hWndClient, WM_COPYDATA,
                                          reinterpret_cast<WPARAM>(client.hWndLobby), 0,
                                          SMTO_NORMAL, NET_SEND_TIMEOUT_MS, &dwReply) != 0;
-  Event("\"event\":\"nodesc\",\"client\":" + std::to_string(client.nIndex) + ",\"acked\":" +
+  // Wine does not carry a WM_COPYDATA without its descriptor to another process.
+  Event("\"event\":\"nodesc\",\"client\":" + std::to_string(client.nIndex) + ",\"sent\":" +
+        (bSent ? "true" : "false") + ",\"acked\":" +
         (bSent && dwReply == NET_REPLY_OK ? "true" : "false"));
 }
 
