@@ -158,6 +158,18 @@ void DeviceLifecycle::Pause(bool bTimer, bool bRender) {
     m_Port.PauseTimer(m_nTimerPause > 0);
 }
 
+void DeviceLifecycle::PauseRender(bool bPause) {
+  m_nRenderPause = std::max(0, m_nRenderPause + (bPause ? 1 : -1));
+}
+
+void DeviceLifecycle::DrawOnce() {
+  if (!m_Port.HasDevice())
+    return;
+  m_Client.Render();
+  if (!Succeeded(m_Port.Present()))
+    m_bDeviceLost = true;
+}
+
 bool DeviceLifecycle::MatchAndApply(DeviceSettings settings, bool bComplete, bool bForce) {
   return m_Display.Match(settings, bComplete) && ApplyDisplaySettings(settings, bForce, false);
 }

@@ -37,6 +37,12 @@ class DeviceLifecycle {
                             bool bShutdownOnFailure);
   void Shutdown();
   void Pause(bool bTimer, bool bRender);
+  // Raises or lowers the render-pause count alone (dragging the window).
+  void PauseRender(bool bPause);
+  // Draws and presents one frame outside the frame step (painting while paused).
+  void DrawOnce();
+  // Runs the frame update alone (the game goes on while the window is dragged).
+  void UpdateOnly(bool bActive) { m_Client.UpdateFrame(bActive); }
   bool ToggleFullScreen();
   bool SetWindowed(bool bWindowed);
   // One idle round of the message loop; false when no frame was drawn or stepped.
