@@ -93,14 +93,14 @@ bool DisplaySettings::Validate(DeviceSettings& s) {
   if (!CheckDevice(s, true))
     return Fail(ERR_NO_DEVICE_CAPS);
   if (!CheckFormatsStepping(s))
-    return Fail(ERR_FORMAT_REFUSED);
+    return Fail(ERR_DEVICE_FORMATS);
   if (!CheckDepth(s, false) && !CheckDepth(s, true))
-    return Fail(ERR_DEPTH_REFUSED);
+    return Fail(ERR_DEVICE_DEPTH_STENCIL);
   if (!CheckSize(s, false) && !CheckSize(s, true))
-    return Fail(ERR_BACKBUFFER_REFUSED);
+    return Fail(ERR_DEVICE_BACK_BUFFER);
   CheckMultiSample(s);
   if (!CheckInterval(s, false) && !CheckInterval(s, true))
-    return Fail(ERR_INTERVAL_REFUSED);
+    return Fail(ERR_DEVICE_PRESENT_INTERVAL);
   return true;
 }
 

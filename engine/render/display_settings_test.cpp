@@ -110,7 +110,7 @@ TEST(DisplaySettings, DepthChoicePrefersMoreDepthThenLessStencilThenListOrder) {
   f.adapter.m_setDepths.clear();
   DeviceSettings s = Request(true);
   EXPECT_FALSE(f.display.Match(s, false));
-  EXPECT_EQ(f.errors.m_nCode, ERR_DEPTH_REFUSED);
+  EXPECT_EQ(f.errors.m_nCode, ERR_DEVICE_DEPTH_STENCIL);
 }
 
 TEST(DisplaySettings, FullScreenRequestWithoutItsModeGetsTheNearestMode) {
@@ -213,7 +213,7 @@ TEST(DisplaySettings, DeviceTypeFallsBackAndRefusalsStoreTheirCodes) {
     f.adapter.m_setPairs.clear();
     DeviceSettings s = Request(true);
     EXPECT_FALSE(f.display.Match(s, false));
-    EXPECT_EQ(f.errors.m_nCode, ERR_FORMAT_REFUSED);
+    EXPECT_EQ(f.errors.m_nCode, ERR_DEVICE_FORMATS);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/frame_update.h"
 
+// The step is raised to the smallest one handed on, so nothing divides by a clock that
+// stood still.
 void FrameUpdate::Update(bool bActive) {
   float fStep = m_Clock ? m_Clock() : 0.0f;
   if (!(fStep >= MIN_FRAME_STEP))

@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "engine/timing/frame_timer.h"  // MIN_FRAME_STEP
+
 enum FRAME_STEP {
   STEP_TIMER_EXPIRIES,  // pending expiries of the session's timers
   STEP_LOBBY,           // at most one received lobby command
@@ -19,8 +21,6 @@ enum FRAME_STEP {
   NUM_FRAME_STEPS
 };
 
-// The smallest step handed on, so that nothing divides by a standing clock.
-constexpr float MIN_FRAME_STEP = 1.1920929e-07f;
 
 class FrameUpdate {
  public:

@@ -9,7 +9,7 @@ uint32_t MessageLoop::Run() {
   while (!m_bQuit) {
     if (m_Port.RunGuarded([this] { RunPass(); }))
       continue;
-    m_Errors.SetCode(ERR_FRAME_EXCEPTION);
+    m_Errors.SetCode(ERR_SEH_FRAME);
     if (++m_nFaults > PASS_FAULT_LIMIT)
       Close();
   }

@@ -108,7 +108,7 @@ TEST(MessageLoop, FaultingPassesStoreTheCodeAndCloseAfterTen) {
     port.m_nQuitAfterFrames = 1;
     RecordingErrorSink errors;
     MessageLoop(port, errors).Run();
-    EXPECT_EQ(errors.m_arrCodes, std::vector<uint32_t>(nFaults, ERR_FRAME_EXCEPTION));
+    EXPECT_EQ(errors.m_arrCodes, std::vector<uint32_t>(nFaults, ERR_SEH_FRAME));
     EXPECT_EQ(port.m_nCloses, nFaults > 10 ? 1 : 0) << nFaults;
     // The loop goes on after a fault: below the limit the frame still runs.
     if (nFaults == 10) {

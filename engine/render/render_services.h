@@ -1,7 +1,7 @@
-// The engine services the render code reaches through this one seam: the error store,
-// the registry settings, the frame timer and the structured-exception guard. The
-// program connects them at start-up; until it does, codes are kept here, settings read
-// as their defaults and passes run unguarded.
+// The hooks through which the render code reaches what lies above it or is not yet
+// there: the interface's share of the window messages, the exit window, the
+// structured-exception guard of a loop pass, and the game kind (the splash picture).
+// Codes go to the application's error store unless a test sets its own sink.
 #pragma once
 
 #include <cstdint>
@@ -9,28 +9,8 @@
 
 #include "engine/render/error_sink.h"
 
-// Registry settings the render code reads or writes (their property ids).
-constexpr int SETTING_FULL_SCREEN = 0;
-constexpr int SETTING_ANTIALIAS = 7;
-constexpr int SETTING_LOW_MEMORY = 20;
-
-// Keeps the code when no error store is connected.
-class StoredErrorSink : public ErrorSink {
- public:
-  void SetCode(uint32_t nCode) override { m_nCode = nCode; }
-  void MaskCode(uint32_t nMask) override { m_nCode &= nMask & 0x0FFF0000u; }
-  uint32_t GetCode() const { return m_nCode; }
-
- private:
-  uint32_t m_nCode = 0;
-};
-
 struct RenderServices {
   ErrorSink* pErrors = nullptr;
-  std::function<uint32_t(int nSetting)> GetSetting;
-  std::function<void(int nSetting, uint32_t nValue)> WriteSetting;
-  std::function<float()> TakeFrameStep;
-  std::function<void(bool bPaused)> PauseFrameTimer;
   // Runs a pass; false when a structured exception ended it.
   std::function<bool(const std::function<void()>&)> GuardPass;
   // Interface hooks of the render window: messages first offered to the interface and
@@ -39,13 +19,6 @@ struct RenderServices {
   std::function<void()> OpenExitWindow;
   unsigned nGameKind = 5;
 
-  ErrorSink& Errors() { return pErrors ? *pErrors : m_StoredErrors; }
-  uint32_t Setting(int nSetting, uint32_t nDefault) const {
-    return GetSetting ? GetSetting(nSetting) : nDefault;
-  }
-  void Write(int nSetting, uint32_t nValue) const {
-    if (WriteSetting)
-      WriteSetting(nSetting, nValue);
-  }
-  StoredErrorSink m_StoredErrors;
+  ErrorSink& Errors() { return pErrors ? *pErrors : m_ApplicationErrors; }
+  ApplicationErrorSink m_ApplicationErrors;
 };

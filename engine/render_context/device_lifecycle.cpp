@@ -41,7 +41,7 @@ uint32_t DeviceLifecycle::CreateDevice() {
     hr = m_Port.CreateDevice(*m_pSettings);
   }
   if (!Succeeded(hr)) {
-    m_Errors.MaskCode(CREATE_FAILURE_MASK);
+    m_Errors.MaskCode(ERR_MASK_DEVICE_RETRY);
     return hr;
   }
   if (m_pSettings->pp.bWindowed)

@@ -15,8 +15,6 @@
 // Option bytes of the setup record that shape the device request.
 constexpr int OPTION_SCREEN_RES = 2;
 constexpr int OPTION_ANTIALIAS = 3;
-// Code mask applied when every try to create a device failed.
-constexpr uint32_t CREATE_FAILURE_MASK = 0x01000000;
 
 // The request built from the start options: window, size choice, antialiasing.
 device::DeviceSettings BuildDeviceRequest(bool bWindowed, uintptr_t hWindow,

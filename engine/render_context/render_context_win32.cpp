@@ -2,6 +2,9 @@
 // adapter questions for the display settings.
 #include "engine/render_context/render_context_win32.h"
 
+#include "engine/settings/game_property.h"
+#include "engine/timing/frame_timer.h"
+
 using namespace device;
 
 RenderContext* RenderContext::Instance() {
@@ -33,15 +36,15 @@ bool RenderContext::CreateDirect3D() {
   if (!m_pD3D)
     m_pD3D = Direct3DCreate9(31);
   if (!m_pD3D) {
-    m_pServices->Errors().SetCode(0x1FFFFFFF);
+    m_pServices->Errors().SetCode(ERR_D3D_CREATE_NO_VERSION);
     return false;
   }
-  PauseTimer(false);
+  FrameTimer::Instance()->Start();
   return true;
 }
 
 bool RenderContext::CreateDeviceFromOptions(bool bWindowed, const uint8_t (&arrOptions)[11]) {
-  uint32_t nLowMemory = m_pServices->Setting(SETTING_LOW_MEMORY, 0);
+  uint32_t nLowMemory = GameProperty::Instance()->GetValue(PROP_D3D_LOW_MEMORY);
   return m_pLife->CreateFromRequest(
       BuildDeviceRequest(bWindowed, uintptr_t(m_hWnd), arrOptions, nLowMemory));
 }
@@ -143,12 +146,14 @@ uint32_t RenderContext::GetAdapterFormat(uint32_t nAdapter) {
 }
 
 void RenderContext::PauseTimer(bool bPaused) {
-  if (m_pServices && m_pServices->PauseFrameTimer)
-    m_pServices->PauseFrameTimer(bPaused);
+  if (bPaused)
+    FrameTimer::Instance()->Pause();
+  else
+    FrameTimer::Instance()->Resume();
 }
 
 void RenderContext::WriteAntialiasSetting(bool bOn) {
-  m_pServices->Write(SETTING_ANTIALIAS, bOn ? 1 : 0);
+  GameProperty::Instance()->SetValue(bOn ? 1 : 0, PROP_3D_ANTIALIAS, true);
 }
 
 uint32_t RenderContext::GetAdapterCount() { return m_pD3D ? m_pD3D->GetAdapterCount() : 0; }

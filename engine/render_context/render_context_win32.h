@@ -17,8 +17,6 @@
 #include "engine/render_context/device_lifecycle.h"
 
 constexpr const char* RENDER_WINDOW_CLASS = "QuorvelDirect3DRenderWindowClass";
-constexpr uint32_t ERR_WINDOW_CLASS = 0x30000001;
-constexpr uint32_t ERR_WINDOW_CREATE = 0x30000002;
 
 class RenderContext : public DevicePort, public AdapterPort {
  public:

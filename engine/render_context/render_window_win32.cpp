@@ -36,7 +36,7 @@ bool RenderContext::CreateRenderWindow(bool bWindowed, const char* szTitle, int 
   wc.hCursor = m_hCursor;
   wc.lpszClassName = RENDER_WINDOW_CLASS;
   if (!RegisterClassA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    m_pServices->Errors().SetCode(ERR_WINDOW_CLASS);
+    m_pServices->Errors().SetCode(ERR_REGISTER_WINDOW_CLASS);
     return false;
   }
   const DWORD dwStyle = GetWindowStyle(bWindowed);
@@ -50,7 +50,7 @@ bool RenderContext::CreateRenderWindow(bool bWindowed, const char* szTitle, int 
                            rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, hInstance,
                            nullptr);
   if (!m_hWnd) {
-    m_pServices->Errors().SetCode(ERR_WINDOW_CREATE);
+    m_pServices->Errors().SetCode(ERR_CREATE_RENDER_WINDOW);
     return false;
   }
   FitWindowToWorkArea();

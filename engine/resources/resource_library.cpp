@@ -96,13 +96,13 @@ bool ResourceLibrary::LoadIntoDevice() {
   if (!bResult && !m_bLowMemory) {
     m_Host.WriteLowMemorySetting(1);
     m_bLowMemory = true;
-    m_Errors.SetCode(ERR_LOW_MEMORY_RETRY);
+    m_Errors.SetCode(ERR_RESOURCES_LOW_MEMORY);
     ReleaseAllResources();
     m_Host.EvictManagedResources();
     bResult = CreateAll();
     if (!bResult) {
       m_Host.WriteLowMemorySetting(2);
-      m_Errors.SetCode(ERR_LOW_MEMORY_FAILED);
+      m_Errors.SetCode(ERR_RESOURCES_FAILED);
     }
   }
   FreeLibraries();
