@@ -12,7 +12,7 @@ class LibraryStore {
 
   virtual ~LibraryStore() = default;
   virtual bool FileExists(const std::string& strPath) = 0;
-  virtual bool CopyFile(const std::string& strFrom, const std::string& strTo) = 0;
+  virtual bool DuplicateFile(const std::string& strFrom, const std::string& strTo) = 0;
   virtual Module Open(const std::string& strPath) = 0;
   virtual void Close(Module hModule) = 0;
   // Appends (or replaces) one RT_RCDATA entry, keeping the library's other entries.

@@ -26,7 +26,7 @@ bool ResourceLibrary::OpenOne(const std::string& strFile, LibraryStore::Module& 
     return true;
   const std::string strPath = m_strFolder + strFile;
   if (!m_Store.FileExists(strPath))
-    m_Store.CopyFile(m_strFolder + m_strBuilderFolder + std::string(EMPTY_LIBRARY), strPath);
+    m_Store.DuplicateFile(m_strFolder + m_strBuilderFolder + std::string(EMPTY_LIBRARY), strPath);
   hModule = m_Store.Open(strPath);
   return hModule != 0;
 }

@@ -35,6 +35,12 @@ class ResourceLibrary {
   bool ResetResourcesOnLost();
   bool ReleaseAllResources();
 
+  // Singleton of the programs, over the Windows module store and the resource cache.
+  static ResourceLibrary* Instance();
+
+  // The effect whose parameters describe the resources and hold every technique.
+  RenderResource* GetCurrentEffect() const { return m_pCurrentEffect; }
+  void SetCurrentEffect(RenderResource* pEffect) { m_pCurrentEffect = pEffect; }
   bool IsLowMemory() const { return m_bLowMemory; }
   bool IsLowGraphics() const { return m_bLowGraphics; }
   void SetLowGraphics(bool bLowGraphics) { m_bLowGraphics = bLowGraphics; }
@@ -57,6 +63,7 @@ class ResourceLibrary {
   std::string m_strGameFile = "resources2.dat";
   LibraryStore::Module m_hCommon = 0;
   LibraryStore::Module m_hGame = 0;
+  RenderResource* m_pCurrentEffect = nullptr;
   bool m_bLowGraphics = false;
   bool m_bLowMemory = false;
 };

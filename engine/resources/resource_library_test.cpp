@@ -16,7 +16,7 @@ namespace {
 class MemoryStore : public LibraryStore {
  public:
   bool FileExists(const std::string& strPath) override { return m_mapFiles.count(strPath) > 0; }
-  bool CopyFile(const std::string& strFrom, const std::string& strTo) override {
+  bool DuplicateFile(const std::string& strFrom, const std::string& strTo) override {
     if (!FileExists(strFrom))
       return false;
     m_mapFiles[strTo] = m_mapFiles[strFrom];

@@ -183,3 +183,26 @@ TEST(RenderRoot, DestroysItsWholeTree) {
 }
 
 }  // namespace
+
+#include "engine/base/cache.h"
+#include "engine/scene/item_getters.h"
+
+namespace {
+
+TEST(ItemGetters, EveryCallMakesAnItemAndNamesRegisterOnce) {
+  RenderGroup* pGroup = GetRenderItem(nullptr, "GroupRenderLegReflect");
+  RenderMeshItem* pMesh = GetMeshItem(pGroup, "podium");
+  RenderMeshItem* pSecond = GetMeshItem(pGroup, "podium");
+  RenderGroup* pUnnamed = GetRenderItem(nullptr, "");
+  EXPECT_NE(pMesh, pSecond);
+  EXPECT_EQ(pGroup->GetChildren().size(), 2u);
+  EXPECT_EQ(Cache<RenderMeshItem>::Instance()->Find("podium"), pMesh);
+  EXPECT_EQ(Cache<RenderItem>::Instance()->Find("GroupRenderLegReflect"), pGroup);
+  const auto& arrRoot = RenderRoot::Instance()->GetChildren();
+  EXPECT_EQ(arrRoot.back(), pUnnamed);
+  RenderRoot::Instance()->DestroyChildren();
+  Cache<RenderItem>::Instance()->Clear();
+  Cache<RenderMeshItem>::Instance()->Clear();
+}
+
+}  // namespace
