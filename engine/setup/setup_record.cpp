@@ -10,7 +10,7 @@ constexpr uint8_t DEFAULT_OPTIONS[NUM_OPTIONS] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 1, 
 SetupRecord::SetupRecord(uint32_t nDefaultGameKind) {
   std::memset(static_cast<void*>(this), 0, sizeof(*this));
   nGameKind = nDefaultGameKind;
-  nMode = SETUP_MODE_OFFLINE;
+  nMode = MODE_OFFLINE;
   NumOfSets = 1;
   std::memcpy(arrOptions, DEFAULT_OPTIONS, sizeof(arrOptions));
 }

@@ -25,8 +25,8 @@ enum : size_t {
 };
 
 // Session modes of the record's mode word. The lobby link treats every value other
-// than SETUP_MODE_OFFLINE as a network game.
-enum : uint32_t { SETUP_MODE_OFFLINE = 0, SETUP_MODE_NETWORK = 1, SETUP_MODE_WATCHING = 2 };
+// than MODE_OFFLINE as a network game.
+enum : uint32_t { MODE_OFFLINE = 0, MODE_NETWORK = 1, MODE_WATCHING = 2 };
 
 constexpr uint32_t SETUP_DEFAULT_GAME_KIND = 5;
 constexpr size_t SETUP_NAME_SIZE = 16;

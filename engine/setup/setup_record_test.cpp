@@ -33,7 +33,7 @@ void ExpectSameBytes(const RecordBytes& arrActual, const RecordBytes& arrExpecte
 SetupRecord FilledRecord() {
   SetupRecord record;
   record.nGameKind = 10;
-  record.nMode = SETUP_MODE_WATCHING;
+  record.nMode = MODE_WATCHING;
   SetupRecord::SetName(record.szSide0Name, "White");
   SetupRecord::SetName(record.szSide1Name, "Fifteen chars!!");
   SetupRecord::SetName(record.szWatcherName, "Watcher");
