@@ -38,4 +38,43 @@ foreach(fx ${LUDO_EFFECTS})
   list(APPEND effect_outputs ${LUDO_BUILDER_DATA}/${fx})
 endforeach()
 
-add_custom_target(ludo_data ALL DEPENDS ${effect_outputs})
+# --- meshes, textures, sounds: one generator run each, rebuilt when its sources change
+set(LUDO_RESOURCE_NAMES ${LUDO_DATA_SRC}/manifest/resource_names.txt)
+file(GLOB meshgen_py CONFIGURE_DEPENDS ${DATABUILD}/meshgen/*.py)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/meshes.stamp
+  COMMAND ${LUDO_PYTHON} ${DATABUILD}/meshgen/build_meshes.py ${LUDO_RESOURCE_NAMES} ${LUDO_BUILDER_DATA}
+          ${CMAKE_CURRENT_BINARY_DIR}/meshes.stamp
+  DEPENDS ${meshgen_py} ${LUDO_RESOURCE_NAMES}
+  COMMENT "Generating meshes")
+file(GLOB texturegen_py CONFIGURE_DEPENDS ${DATABUILD}/texturegen/*.py)
+file(GLOB texture_parts CONFIGURE_DEPENDS ${LUDO_DATA_SRC}/effects/*_textures.fxh)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/textures.stamp
+  COMMAND ${LUDO_PYTHON} ${DATABUILD}/texturegen/build_textures.py ${LUDO_BUILDER_DATA}
+          ${CMAKE_CURRENT_BINARY_DIR}/textures.stamp ${texture_parts}
+  DEPENDS ${texturegen_py} ${texture_parts}
+  COMMENT "Generating textures")
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/sounds.stamp
+  COMMAND ${LUDO_PYTHON} ${DATABUILD}/soundgen/build_sounds.py ${LUDO_BUILDER_DATA}/Sounds
+          ${CMAKE_CURRENT_BINARY_DIR}/sounds.stamp
+  DEPENDS ${DATABUILD}/soundgen/build_sounds.py
+  COMMENT "Synthesising sounds")
+set(data_outputs ${effect_outputs} ${CMAKE_CURRENT_BINARY_DIR}/meshes.stamp
+    ${CMAKE_CURRENT_BINARY_DIR}/textures.stamp ${CMAKE_CURRENT_BINARY_DIR}/sounds.stamp)
+
+# --- the empty library templates (resource-only modules), Windows build only
+if(WIN32)
+  set(template_res ${CMAKE_CURRENT_BINARY_DIR}/empty_library.res)
+  add_custom_command(OUTPUT ${template_res}
+    COMMAND ${CMAKE_RC_COMPILER} ${DATABUILD}/templates/empty_library.rc -O coff -o ${template_res}
+    DEPENDS ${DATABUILD}/templates/empty_library.rc)
+  foreach(template resources_empty.dat Sounds/sounds.dat)
+    add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/${template}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${LUDO_BUILDER_DATA}/Sounds
+      COMMAND ${CMAKE_C_COMPILER} -shared -nostdlib -Wl,-e,0 -o ${LUDO_BUILDER_DATA}/${template} ${template_res}
+      DEPENDS ${template_res}
+      COMMENT "Linking the empty library ${template}")
+    list(APPEND data_outputs ${LUDO_BUILDER_DATA}/${template})
+  endforeach()
+endif()
+
+add_custom_target(ludo_data ALL DEPENDS ${data_outputs})
