@@ -467,7 +467,7 @@ def dart(n):
 # --- advertising boards: (wall, fraction along it, centre height, width, height)
 BOARDS_1X1 = [(4, 0.3, 3300, 1400, 1400), (4, 0.7, 3300, 1400, 1400), (7, 0.3, 3300, 1400, 1400), (6, 0.6, 3300, 1400, 1400)]
 BOARDS_4X1 = [(0, 0.5, 6500, 4800, 1200), (10, 0.5, 6400, 4800, 1200)]
-BOARDS_2X1 = [(1, 0.5, 6500, 2800, 1400), (2, 0.5, 6500, 2800, 1400), (5, 0.5, 5200, 2800, 1400), (9, 0.3, 4200, 3000, 1500)]
+BOARDS_2X1 = [(1, 0.5, 3700, 2800, 1400), (2, 0.45, 4300, 2800, 1400), (5, 0.5, 4200, 2800, 1400), (9, 0.3, 4200, 3000, 1500)]
 LOGOS_4X1 = [(3, 0.5), (4, 0.5), (5, 0.5), (6, 0.5), (7, 0.5), (8, 0.5)]
 
 
@@ -485,7 +485,7 @@ def picture(m, sub, face, grow=0, push=0):
     axis, c, s0, s1, y0, y1, facing = face
     c = c + facing * push
     if axis == "z":
-        return quad_z(m, sub, s0 - grow, y0 - grow, s1 + grow, y1 + grow, c, facing=-facing, flip_u=facing < 0)
+        return quad_z(m, sub, s0 - grow, y0 - grow, s1 + grow, y1 + grow, c, facing=facing)
     return quad_x(m, sub, s0 - grow, y0 - grow, s1 + grow, y1 + grow, c, facing=facing)
 
 

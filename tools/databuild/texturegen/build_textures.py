@@ -111,7 +111,7 @@ def recipes():
     """(pattern, size, maker(name, size, seed)) — the first pattern that matches wins."""
     R = []
     add = lambda pat, size, fn: R.append((re.compile(pat), size, fn))
-    add(r"room_floor$", (512, 512), lambda n, s, k: mt.wood(s, WARM_WOOD[0], WARM_WOOD[1], k, rings=24))
+    add(r"room_floor$", (512, 512), lambda n, s, k: mt.planks(s, WARM_WOOD[0], WARM_WOOD[1], k))
     add(r"room_ceil$", (256, 256), lambda n, s, k: mt.plaster(s, (206, 170, 126), k))
     add(r"room_stucco_wall$", (256, 256), lambda n, s, k: mt.plaster(s, (214, 168, 112), k))
     add(r"room_brick_wall$", (256, 256), lambda n, s, k: mt.plaster(s, (150, 76, 50), k, bricks=True))

@@ -36,7 +36,7 @@ def rgba(img, alpha=255):
     return img
 
 
-def wood(size, dark, light, seed, rings=18.0, dark_band=False):
+def wood(size, dark, light, seed, rings=18.0, dark_band=False, warp_amount=2.5):
     w, h = size
     rnd = random.Random(seed)
     warp = noise(size, 24, seed)
@@ -45,7 +45,7 @@ def wood(size, dark, light, seed, rings=18.0, dark_band=False):
     wp = warp.load()
     for y in range(h):
         for x in range(w):
-            v = math.sin((y / h * rings + wp[x, y] / 255.0 * 2.5 + x / w * 0.6) * math.pi)
+            v = math.sin((y / h * rings + wp[x, y] / 255.0 * warp_amount + x / w * 0.6) * math.pi)
             px.append(int(128 + 100 * v))
     grain.putdata(px)
     fine = noise(size, 2, rnd.randrange(1 << 30)).filter(ImageFilter.GaussianBlur(0.6))
@@ -205,4 +205,24 @@ def logo(size, ground, ink):
     w, h = size
     draw.rounded_rectangle((4, 4, w - 5, h - 5), radius=min(w, h) // 8, outline=ink + (255,), width=4)
     text_centered(img, "QUORVEL", max(12, min(h // 2, w // 6)), ink + (255,), serif=True)
+    return img
+
+
+def planks(size, dark, light, seed, rows=4):
+    """Floor boards: wood strips of varied tone with dark joints and staggered ends."""
+    w, h = size
+    rnd = random.Random(seed)
+    img = Image.new("RGBA", size)
+    ph = h // rows
+    for row in range(rows):
+        shade = 0.85 + 0.3 * rnd.random()
+        strip = wood((w, ph), tuple(int(c * shade) for c in dark), tuple(min(255, int(c * shade)) for c in light),
+                     rnd.randrange(1 << 30), rings=5.0, warp_amount=0.8)
+        img.paste(strip, (0, row * ph))
+    draw = ImageDraw.Draw(img)
+    for row in range(rows):
+        y = row * ph
+        draw.line((0, y, w, y), fill=(40, 22, 12, 255), width=2)
+        x = rnd.randrange(w // 4, 3 * w // 4)
+        draw.line((x, y, x, y + ph), fill=(50, 28, 14, 255), width=2)
     return img
