@@ -21,7 +21,8 @@ technique RenderRoomFloor < string group = "room"; > {
   pass P0 {
     Lighting = true; CullMode = None; Texture[0] = <txtr_room_floor>;
     ColorOp[0] = Modulate; ColorArg2[0] = Diffuse | Complement; MagFilter[1] = None;
-    MaterialDiffuse = float4(1, 0.8, 0.6, 1); LightDirection[0] = {0, -1, 0}; FogStart = 2.5;
+    MaterialDiffuse = float4(1, 0.8, 0.6, 1); LightDirection[0] = {0, -1, 0}; FogStart = 2.5f;
+    TextureFactor = 0x80FFFFFF;
   }
   pass { ZWriteEnable = false; }
 }
@@ -72,7 +73,7 @@ TEST(EffectCompiler, PassStatesCarryTableOperationsAndValues) {
   const std::vector<Expect> EXPECTED = {
       {0x30, 0, {1}, ""}, {0x08, 0, {1}, ""}, {0xa4, 0, {}, "txtr_room_floor"}, {0x67, 0, {4}, ""},
       {0x6a, 0, {0x10}, ""}, {0xa9, 1, {0}, ""}, {0x7f, 0, {Bits(1), Bits(0.8f), Bits(0.6f), Bits(1)}, ""},
-      {0x89, 0, {0, Bits(-1), 0}, ""}, {0x12, 0, {Bits(2.5f)}, ""}};
+      {0x89, 0, {0, Bits(-1), 0}, ""}, {0x12, 0, {Bits(2.5f)}, ""}, {0x1e, 0, {0x80FFFFFFu}, ""}};
   const auto& arrStates = pTech->arrPasses[0].arrStates;
   ASSERT_EQ(arrStates.size(), EXPECTED.size());
   for (size_t i = 0; i < EXPECTED.size(); ++i) {

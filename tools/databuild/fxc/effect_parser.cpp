@@ -147,9 +147,9 @@ class Parser {
     const bool bNegative = Accept("-");
     if (Peek().kind != Token::NUMBER) return Fail("expected a number before '" + Peek().strText + "'");
     std::string strNum = Take().strText;
-    if (!strNum.empty() && (strNum.back() == 'f' || strNum.back() == 'F')) strNum.pop_back();
-    char* pEnd = nullptr;
     const bool bHex = strNum.size() > 2 && (strNum[1] == 'x' || strNum[1] == 'X');
+    if (!bHex && (strNum.back() == 'f' || strNum.back() == 'F')) strNum.pop_back();  // 1.5f
+    char* pEnd = nullptr;
     if (nType == PT_FLOAT) {
       double d = bHex ? static_cast<double>(std::strtoull(strNum.c_str(), &pEnd, 16)) : std::strtod(strNum.c_str(), &pEnd);
       if (*pEnd) return Fail("bad number '" + strNum + "'");
