@@ -8,20 +8,13 @@
 #include <map>
 #include <set>
 
+#include "engine/base/name_hash.h"
 #include "tools/databuild/fxc/effect_binary.h"
 #include "tools/databuild/manifest/resource_list.h"
 #include "tools/databuild/manifest/x_mesh_info.h"
 
 namespace manifest {
 namespace {
-
-// The engine's name hash (rotate left by 8, add the byte as signed), kept here until
-// the engine's own header is available to this folder.
-uint32_t NameHash(const std::string& str) {
-  uint32_t h = 0;
-  for (char c : str) h = ((h << 8) | (h >> 24)) + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
-  return h;
-}
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -144,13 +137,11 @@ TEST(Manifest, EveryMeshHasItsSubsetsAndSixteenBitIndices) {
 TEST(Manifest, ResourceNamesHashApart) {
   std::map<uint32_t, std::string> mapResources, mapTechniques;
   auto add = [](std::map<uint32_t, std::string>& mapSeen, const std::string& strName) {
-    auto [it, bNew] = mapSeen.emplace(NameHash(strName), strName);
+    auto [it, bNew] = mapSeen.emplace(NameHash::OfString(strName), strName);
     EXPECT_TRUE(bNew || it->second == strName) << strName << " and " << it->second << " share a hash";
   };
   for (const Entry& entry : LoadList()) add(entry.strKind == "technique" ? mapTechniques : mapResources, entry.strName);
   for (const auto& mapSet : EFFECT_OF_SECTION_SET) add(mapResources, mapSet.at("effect"));
-  EXPECT_EQ(NameHash("abcde"), 0x626364C6u);
-  EXPECT_EQ(NameHash("\x80"), 0xFFFFFF80u);
 }
 
 }  // namespace
