@@ -1,0 +1,42 @@
+#include "engine/meshbuilder/mesh_builder_win32.h"
+
+#include <vector>
+
+#include "engine/meshbuilder/simplify_table.h"
+#include "engine/render_context/render_context_win32.h"
+
+MeshBuilder* MeshBuilder::Instance() {
+  static MeshBuilder builder;
+  return &builder;
+}
+
+bool MeshBuilder::LoadFromFile(ID3DXMesh** ppMesh, DWORD dwOptions, const std::string& strPath) {
+  IDirect3DDevice9* pDevice = RenderContext::Instance()->GetDevice();
+  return pDevice && SUCCEEDED(D3DXLoadMeshFromXA(strPath.c_str(), dwOptions, pDevice, nullptr,
+                                                 nullptr, nullptr, nullptr, ppMesh));
+}
+
+bool MeshBuilder::Optimize(ID3DXMesh* pMesh) {
+  if (!pMesh || pMesh->GetNumFaces() == 0)
+    return false;
+  std::vector<DWORD> arrAdjacency(size_t(pMesh->GetNumFaces()) * 3);
+  return SUCCEEDED(pMesh->GenerateAdjacency(0.0f, arrAdjacency.data())) &&
+         SUCCEEDED(pMesh->OptimizeInplace(D3DXMESHOPT_ATTRSORT | D3DXMESHOPT_VERTEXCACHE,
+                                          arrAdjacency.data(), nullptr, nullptr, nullptr));
+}
+
+bool MeshBuilder::Simplify(ID3DXMesh** ppMesh, const std::string& strName) {
+  uint32_t nFaces = SimplifiedFaceCount(strName);
+  if (!nFaces || !ppMesh || !*ppMesh || (*ppMesh)->GetNumFaces() == 0)
+    return false;
+  std::vector<DWORD> arrAdjacency(size_t((*ppMesh)->GetNumFaces()) * 3);
+  if (FAILED((*ppMesh)->GenerateAdjacency(0.0f, arrAdjacency.data())))
+    return false;
+  ID3DXMesh* pSimple = nullptr;
+  if (FAILED(D3DXSimplifyMesh(*ppMesh, arrAdjacency.data(), nullptr, nullptr, nFaces,
+                              D3DXMESHSIMP_FACE, &pSimple)) || !pSimple)
+    return false;
+  (*ppMesh)->Release();
+  *ppMesh = pSimple;
+  return true;
+}

@@ -1,0 +1,93 @@
+#include "engine/netplay/lobby_bodies.h"
+
+#include <gtest/gtest.h>
+
+static Bytes Text(const char* psz, size_t n) { return Bytes(psz, psz + n); }
+
+TEST(LobbyBodies, U32BodiesNeedExactlyFourBytes) {
+  EXPECT_EQ(DecodeU32Body(Bytes{7, 0, 0, 0}), 7u);
+  EXPECT_EQ(DecodeU32Body(Bytes{0xFF, 0xFF, 0xFF, 0xFF}), 0xFFFFFFFFu);
+  for (size_t n : {0u, 3u, 5u, 8u}) EXPECT_FALSE(DecodeU32Body(Bytes(n, 1))) << n;
+}
+
+TEST(LobbyBodies, GameResultOfAnyOtherSizeIsATerminationWithoutWinner) {
+  const Bytes vecGood = EncodeGameResultNotice({1, 2, 1, 500, 2});
+  const GameResultBody good = DecodeGameResult(vecGood);
+  EXPECT_EQ(good.nWinner, 1u);
+  EXPECT_EQ(good.nReason, 2u);
+  EXPECT_EQ(good.nNextGameStake, 500u);
+  EXPECT_EQ(good.nNextDoubleState, 2u);
+  for (size_t n : {0u, 16u, 19u, 21u, 24u}) {
+    const GameResultBody bad = DecodeGameResult(Bytes(n, 0x11));
+    EXPECT_EQ(bad.nWinner, 0xFFFFFFFFu) << n;
+    EXPECT_EQ(bad.nReason, REASON_TERMINATED) << n;
+    EXPECT_EQ(bad.nNextGameOffer + bad.nNextGameStake + bad.nNextDoubleState, 0u) << n;
+  }
+}
+
+TEST(LobbyBodies, SentGameResultSeatCodesTheWinner) {
+  const GameResultBody body = DecodeGameResult(EncodeGameResult(REASON_RESIGNED, 1, 1));
+  EXPECT_EQ(body.nWinner, 0x80000001u);
+  EXPECT_EQ(body.nReason, REASON_RESIGNED);
+  EXPECT_EQ(EncodeGameResult(REASON_RESIGNED, 1, 1).size(), GAME_RESULT_BODY_SIZE);
+}
+
+TEST(LobbyBodies, NewGameShorterThan128BytesIsIgnored) {
+  NewGameBody sent;
+  sent.strOpponentName = "Ottavia";
+  sent.nOpponentRating = 1530;
+  sent.nFirstShooter = 1;
+  sent.nTournamentLevel = 3;
+  sent.nGameId = 0xCAFE;
+  sent.arrSeeds[23] = 99;
+  Bytes vecBody = EncodeNewGame(sent);
+  const auto got = DecodeNewGame(vecBody);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->strOpponentName, "Ottavia");
+  EXPECT_EQ(got->nOpponentRating, 1530u);
+  EXPECT_EQ(got->nFirstShooter, 1);
+  EXPECT_EQ(got->nTournamentLevel, 3u);
+  EXPECT_EQ(got->nGameId, 0xCAFEu);
+  EXPECT_EQ(got->arrSeeds[23], 99u);
+  vecBody.pop_back();
+  EXPECT_FALSE(DecodeNewGame(vecBody));
+  EXPECT_FALSE(DecodeNewGame({}));
+}
+
+TEST(LobbyBodies, NewGameNameWithoutNulStopsAtSixteenBytes) {
+  Bytes vecBody(NEW_GAME_BODY_SIZE, 0);
+  std::fill(vecBody.begin(), vecBody.begin() + 20, 'A');  // runs into the rating
+  EXPECT_EQ(DecodeNewGame(vecBody)->strOpponentName, std::string(16, 'A'));
+}
+
+TEST(LobbyBodies, TournamentTextIsBoundedBySizeNulAnd256) {
+  struct Case {
+    Bytes vecBody;
+    std::string strExpected;
+  } arrCases[] = {
+      {{}, ""},
+      {Text("Cup won\0junk", 12), "Cup won"},
+      {Text("no nul", 6), "no nul"},
+      {Bytes(300, 'x'), std::string(256, 'x')},
+  };
+  for (const Case& c : arrCases) EXPECT_EQ(DecodeTournamentText(c.vecBody), c.strExpected);
+}
+
+TEST(LobbyBodies, ChatNeedsBothNulsInsideTheBody) {
+  EXPECT_EQ(DecodeChat(Text("Ada\0hello\0", 10)), "Ada: hello");
+  EXPECT_EQ(DecodeChat(Text("\0\0", 2)), ": ");
+  EXPECT_FALSE(DecodeChat(Text("Ada\0hello", 9)));
+  EXPECT_FALSE(DecodeChat(Text("Ada", 3)));
+  EXPECT_FALSE(DecodeChat({}));
+}
+
+TEST(LobbyBodies, SentChatPutsAControlKindBeforeTheName) {
+  EXPECT_EQ(EncodeChat("Ada", "hi", 2), Text("\x02" "Ada\0hi\0", 8));
+  EXPECT_EQ(EncodeChat("Ada", "hi", 0), Text("Ada\0hi\0", 7));
+  EXPECT_EQ(EncodeChat("Ada", "hi", 32), Text("Ada\0hi\0", 7));
+  EXPECT_EQ(DecodeChat(EncodeChat("Ada", "hi", 0)), "Ada: hi");
+}
+
+TEST(LobbyBodies, WordsAreLittleEndian) {
+  EXPECT_EQ(EncodeU32Array({0x01020304, 5}), (Bytes{4, 3, 2, 1, 5, 0, 0, 0}));
+}

@@ -1,0 +1,135 @@
+// The render system under Wine: window, device, frames, the clear colour and a mesh
+// item drawn, resource libraries built from a builder folder on a first start and read
+// on the next, and the message loop ended by Quit.
+#include <windows.h>
+
+#include <d3dx9.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/application_error.h"
+#include "engine/render/render_system_win32.h"
+#include "engine/render_context/render_context_win32.h"
+#include "engine/resources/render_resource_d3d9_win32.h"
+#include "engine/scene/item_getters.h"
+#include "engine/settings/game_property.h"
+#include "engine/settings/memory_store.h"
+
+namespace {
+
+const std::string FIXTURE = std::string("Z:") + LUDO_RENDER_FIXTURE;
+
+// A fresh working folder holding only the builder folder: no library exists yet.
+void EnterFreshFolder() {
+  char szTemp[MAX_PATH];
+  GetTempPathA(MAX_PATH, szTemp);
+  std::string strDir = std::string(szTemp) + "ludo_render_" + std::to_string(GetCurrentProcessId());
+  CreateDirectoryA(strDir.c_str(), nullptr);
+  CreateDirectoryA((strDir + "\\BuilderData").c_str(), nullptr);
+  CreateDirectoryA((strDir + "\\BuilderData\\Meshes").c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA((FIXTURE + "/BuilderData/resources_empty.dat").c_str(),
+                        (strDir + "\\BuilderData\\resources_empty.dat").c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA((FIXTURE + "/BuilderData/Meshes/test_cube.x").c_str(),
+                        (strDir + "\\BuilderData\\Meshes\\test_cube.x").c_str(), FALSE));
+  ASSERT_TRUE(SetCurrentDirectoryA(strDir.c_str()));
+}
+
+void UseWindowedSettings() {
+  auto pStore = std::make_unique<MemoryStore>();
+  pStore->SetRaw("IsFullSceen", STORE_TYPE_DWORD, {0, 0, 0, 0});
+  GameProperty::UseStore(std::move(pStore));
+}
+
+void LookAtTheCube(IDirect3DDevice9* pDevice) {
+  D3DXMATRIX view, projection;
+  D3DXVECTOR3 eye(0, 0, -6), at(0, 0, 0), up(0, 1, 0);
+  D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+  D3DXMatrixPerspectiveFovLH(&projection, D3DX_PI / 4, 4.0f / 3.0f, 1.0f, 100.0f);
+  pDevice->SetTransform(D3DTS_VIEW, &view);
+  pDevice->SetTransform(D3DTS_PROJECTION, &projection);
+}
+
+// Draws one frame without presenting and reads the colour of two points of the target.
+void ReadCornerAndCentre(DWORD& dwCorner, DWORD& dwCentre) {
+  RenderSystem::Instance()->Render();
+  IDirect3DDevice9* pDevice = RenderSystem::Instance()->GetDevice();
+  IDirect3DSurface9* pTarget = nullptr;
+  IDirect3DSurface9* pCopy = nullptr;
+  D3DSURFACE_DESC desc;
+  ASSERT_EQ(pDevice->GetRenderTarget(0, &pTarget), D3D_OK);
+  pTarget->GetDesc(&desc);
+  ASSERT_EQ(pDevice->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
+                                                 D3DPOOL_SYSTEMMEM, &pCopy, nullptr), D3D_OK);
+  ASSERT_EQ(pDevice->GetRenderTargetData(pTarget, pCopy), D3D_OK);
+  D3DLOCKED_RECT locked;
+  ASSERT_EQ(pCopy->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+  auto pixel = [&](UINT x, UINT y) {
+    return *reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(locked.pBits) +
+                                           y * locked.Pitch + x * 4) & 0xFFFFFF;
+  };
+  dwCorner = pixel(2, 2);
+  dwCentre = pixel(desc.Width / 2, desc.Height / 2);
+  pCopy->UnlockRect();
+  pCopy->Release();
+  pTarget->Release();
+}
+
+bool LibraryHolds(const char* szLibrary, const char* szEntry) {
+  HMODULE hModule = LoadLibraryExA(szLibrary, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  bool bFound = hModule && FindResourceA(hModule, szEntry, MAKEINTRESOURCEA(10));
+  if (hModule)
+    FreeLibrary(hModule);
+  return bFound;
+}
+
+TEST(RenderSystemWine, FirstStartBuildsTheLibrariesDrawsAndTheNextStartReadsThem) {
+  EnterFreshFolder();
+  UseWindowedSettings();
+  RenderMeshItem* pCube = GetMeshItem(nullptr, "cube");
+  pCube->m_pMesh = GetMesh("test_cube");
+  pCube->m_nSubsets = 1;
+  RenderSystem* pSystem = RenderSystem::Instance();
+  pSystem->SetViewHook(LookAtTheCube);
+  uint8_t arrOptions[11] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 1, 0};
+  ASSERT_TRUE(pSystem->Create(arrOptions, "Render Test"));
+  EXPECT_EQ(ApplicationError::Instance()->GetCode(), 0u);
+  HWND hWnd = FindWindowA(RENDER_WINDOW_CLASS, "Render Test");
+  ASSERT_NE(hWnd, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(RenderContext::Instance()->Frame());
+  EXPECT_EQ(pSystem->GetFramesDrawn(), 3u);
+
+  DWORD dwCorner = 0, dwCentre = 0;
+  ReadCornerAndCentre(dwCorner, dwCentre);
+  EXPECT_EQ(dwCorner, 0x5F554Bu);
+  EXPECT_NE(dwCentre, 0x5F554Bu);  // the unlit cube covers the middle
+  EXPECT_TRUE(LibraryHolds("resources.dat", "BUILDERDATA/MESHES/TEST_CUBE.X"));
+  EXPECT_EQ(GetFileAttributesA("resources2.dat") != INVALID_FILE_ATTRIBUTES, true);
+
+  // Next start without the source file: the mesh comes from the library.
+  RenderContext::Instance()->Shutdown();
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  }
+  ASSERT_TRUE(DeleteFileA("BuilderData\\Meshes\\test_cube.x"));
+  ASSERT_TRUE(pSystem->Create(arrOptions, "Render Test"));
+  EXPECT_TRUE(pCube->m_pMesh->IsCreated());
+  ReadCornerAndCentre(dwCorner, dwCentre);
+  EXPECT_NE(dwCentre, 0x5F554Bu);
+  EXPECT_EQ(ApplicationError::Instance()->GetCode(), 0u);
+
+  // The loop runs frames until Quit closes the window, and gives the quit code.
+  int nFrames = 0;
+  pSystem->GetFrameUpdate().SetHook(STEP_AD_LINK, [&](float fStep) {
+    EXPECT_GT(fStep, 0.0f);
+    if (++nFrames == 5)
+      pSystem->Quit();
+  });
+  EXPECT_EQ(pSystem->Run(), 0u);
+  EXPECT_EQ(nFrames, 5);
+  EXPECT_EQ(FindWindowA(RENDER_WINDOW_CLASS, nullptr), nullptr);
+}
+
+}  // namespace

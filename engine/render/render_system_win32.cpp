@@ -1,0 +1,185 @@
+// Index: creation · the message loop over Windows messages · frame, drawing and the
+// device-ready states · activation and quitting.
+#include "engine/render/render_system_win32.h"
+
+#include "engine/render/message_loop.h"
+#include "engine/render_context/render_context_win32.h"
+#include "engine/resources/resource_library.h"
+#include "engine/scene/draw_layer_d3d9_win32.h"
+#include "engine/scene/render_item.h"
+#include "engine/settings/game_property.h"
+#include "engine/timing/frame_timer.h"
+
+namespace {
+
+RenderContext* Context() { return RenderContext::Instance(); }
+
+class WindowsLoopPort : public LoopPort {
+ public:
+  explicit WindowsLoopPort(RenderServices& services) : m_Services(services) {}
+  PeekResult PeekAndDispatch(uint32_t& nQuitCode) override {
+    MSG msg;
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+      return PEEK_NONE;
+    if (msg.message == WM_QUIT) {
+      nQuitCode = uint32_t(msg.wParam);
+      return PEEK_QUIT;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    return PEEK_DISPATCHED;
+  }
+  bool RunFrame() override { return Context()->Frame(); }
+  bool RunGuarded(const std::function<void()>& pass) override {
+    if (m_Services.GuardPass)
+      return m_Services.GuardPass(pass);
+    pass();
+    return true;
+  }
+  void CloseContext() override { Context()->Shutdown(); }
+
+ private:
+  RenderServices& m_Services;
+};
+
+}  // namespace
+
+RenderSystem* RenderSystem::Instance() {
+  static RenderSystem system;
+  return &system;
+}
+
+RenderSystem::RenderSystem() {
+  m_Frame.SetClock([] {
+    FrameTimer::Instance()->Update();
+    return FrameTimer::Instance()->GetStep();
+  });
+}
+
+bool RenderSystem::Create(const uint8_t (&arrOptions)[11], const char* szTitle) {
+  RenderContext* pContext = Context();
+  pContext->Attach(*this, m_Services);
+  const bool bWindowed = GameProperty::Instance()->GetValue(PROP_FULL_SCREEN) == 0;
+  return pContext->CreateDirect3D() &&
+         pContext->CreateRenderWindow(bWindowed, szTitle, CW_USEDEFAULT, CW_USEDEFAULT, 1024,
+                                      768) &&
+         pContext->CreateDeviceFromOptions(bWindowed, arrOptions);
+}
+
+uint32_t RenderSystem::Run() {
+  WindowsLoopPort port(m_Services);
+  return MessageLoop(port, m_Services.Errors()).Run();
+}
+
+bool RenderSystem::LoadResources() { return ResourceLibrary::Instance()->LoadIntoDevice(); }
+bool RenderSystem::ResetResourcesOnLost() {
+  return ResourceLibrary::Instance()->ResetResourcesOnLost();
+}
+bool RenderSystem::ReleaseAllResources() {
+  return ResourceLibrary::Instance()->ReleaseAllResources();
+}
+
+bool RenderSystem::OnDeviceReady() {
+  bool bReloaded = ResourceLibrary::Instance()->ReloadResources();
+  if (m_LayoutHook)
+    m_LayoutHook();
+  SetDefaultRenderStates();
+  return bReloaded;
+}
+
+void RenderSystem::UpdateFrame(bool bActive) { m_Frame.Update(bActive); }
+
+void RenderSystem::Render() {
+  IDirect3DDevice9* pDevice = GetDevice();
+  if (!pDevice)
+    return;
+  pDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, CLEAR_COLOUR, 1.0f, 0);
+  if (FAILED(pDevice->BeginScene()))
+    return;
+  pDevice->SetTransform(D3DTS_WORLD, &Context()->GetIdentity());
+  if (m_ViewHook)
+    m_ViewHook(pDevice);
+  DrawLayerD3D9 layer;
+  RenderRoot::Instance()->Render(layer);
+  pDevice->EndScene();
+  ++m_nFramesDrawn;
+}
+
+namespace {
+
+// The best of linear, point and none that the filter capabilities offer.
+DWORD BestFilter(DWORD dwCaps, DWORD dwLinear, DWORD dwPoint) {
+  return (dwCaps & dwLinear) ? D3DTEXF_LINEAR : (dwCaps & dwPoint) ? D3DTEXF_POINT : D3DTEXF_NONE;
+}
+
+void SetSamplerFilters(IDirect3DDevice9* pDevice, DWORD nSampler, DWORD dwCaps) {
+  pDevice->SetSamplerState(nSampler, D3DSAMP_MAGFILTER,
+                           BestFilter(dwCaps, D3DPTFILTERCAPS_MAGFLINEAR, D3DPTFILTERCAPS_MAGFPOINT));
+  pDevice->SetSamplerState(nSampler, D3DSAMP_MINFILTER,
+                           BestFilter(dwCaps, D3DPTFILTERCAPS_MINFLINEAR, D3DPTFILTERCAPS_MINFPOINT));
+  pDevice->SetSamplerState(nSampler, D3DSAMP_MIPFILTER,
+                           BestFilter(dwCaps, D3DPTFILTERCAPS_MIPFLINEAR, D3DPTFILTERCAPS_MIPFPOINT));
+}
+
+}  // namespace
+
+void RenderSystem::SetDefaultRenderStates() {
+  IDirect3DDevice9* pDevice = GetDevice();
+  if (!pDevice)
+    return;
+  const D3DCAPS9& caps = Context()->GetCaps();
+  SetSamplerFilters(pDevice, 0, caps.TextureFilterCaps);
+  SetSamplerFilters(pDevice, 1, caps.CubeTextureFilterCaps);
+  SetSamplerFilters(pDevice, 2, caps.TextureFilterCaps);
+  for (DWORD i = 0; i < 3; ++i) {
+    pDevice->SetSamplerState(i, D3DSAMP_MAXANISOTROPY, 1);
+    pDevice->SetSamplerState(i, D3DSAMP_ADDRESSU, D3DTADDRESS_WRAP);
+    pDevice->SetSamplerState(i, D3DSAMP_ADDRESSV, D3DTADDRESS_WRAP);
+    pDevice->SetSamplerState(i, D3DSAMP_ADDRESSW, D3DTADDRESS_WRAP);
+  }
+  pDevice->SetRenderState(D3DRS_LIGHTING, TRUE);
+  pDevice->SetRenderState(D3DRS_NORMALIZENORMALS, FALSE);
+  pDevice->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_GOURAUD);
+  pDevice->SetRenderState(D3DRS_SPECULARENABLE, FALSE);
+  pDevice->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
+  pDevice->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
+  const device::DeviceSettings* pSettings = Context()->Lifecycle().GetSettings();
+  pDevice->SetRenderState(D3DRS_MULTISAMPLEANTIALIAS, pSettings && pSettings->bAntialias);
+}
+
+IDirect3DDevice9* RenderSystem::GetDevice() { return Context()->GetDevice(); }
+
+uint32_t RenderSystem::GetTextureMemoryMB() {
+  IDirect3DDevice9* pDevice = GetDevice();
+  return pDevice ? pDevice->GetAvailableTextureMem() >> 20 : 0;
+}
+
+bool RenderSystem::RouteWindowMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  return m_Services.RouteMessage && m_Services.RouteMessage(hWnd, nMsg, wParam, lParam);
+}
+
+void RenderSystem::Quit() {
+  RenderContext* pContext = Context();
+  pContext->Pause(true, true);
+  if (HWND hWnd = pContext->GetWindow())
+    SendMessageA(hWnd, WM_CLOSE, 0, 0);
+  else
+    PostQuitMessage(0);
+}
+
+bool RenderSystem::IsWindowActive() {
+  HWND hWnd = Context()->GetWindow();
+  return Context()->IsDrawing() && hWnd && IsWindowVisible(hWnd) && !IsIconic(hWnd) &&
+         GetForegroundWindow() == hWnd && GetActiveWindow() == hWnd;
+}
+
+HWND FindRunningRenderWindow() { return FindWindowA(RENDER_WINDOW_CLASS, nullptr); }
+
+void RenderSystem::ActivateWindow(bool bOwnWindow) {
+  HWND hWnd = bOwnWindow ? Context()->GetWindow() : FindRunningRenderWindow();
+  if (!hWnd)
+    return;
+  if (IsIconic(hWnd) || !IsWindowVisible(hWnd))
+    ShowWindow(hWnd, SW_RESTORE);
+  SetForegroundWindow(hWnd);
+}

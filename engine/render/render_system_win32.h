@@ -1,0 +1,62 @@
+// The client's frame driver: creates the render window and the device, runs the message
+// loop of the main thread, updates every subsystem in its fixed order, draws the scene
+// tree and ends the application on request.
+#pragma once
+
+#include <windows.h>
+
+#include <d3d9.h>
+
+#include <functional>
+
+#include "engine/render/frame_update.h"
+#include "engine/render/render_services.h"
+#include "engine/render_context/device_port.h"
+
+constexpr const char* DEFAULT_WINDOW_TITLE = "Ludomira Billiards";
+constexpr D3DCOLOR CLEAR_COLOUR = 0x005F554B;
+
+class RenderSystem : public DeviceClient {
+ public:
+  static RenderSystem* Instance();
+
+  bool Create(const uint8_t (&arrOptions)[11], const char* szTitle = DEFAULT_WINDOW_TITLE);
+  // Gives the quit message's code.
+  uint32_t Run();
+  void Quit();
+  void ActivateWindow(bool bOwnWindow);
+  bool IsWindowActive();
+  bool RouteWindowMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+  // DeviceClient
+  bool LoadResources() override;
+  bool OnDeviceReady() override;
+  bool ResetResourcesOnLost() override;
+  bool ReleaseAllResources() override;
+  void UpdateFrame(bool bActive) override;
+  void Render() override;
+
+  IDirect3DDevice9* GetDevice();
+  uint32_t GetTextureMemoryMB();
+  FrameUpdate& GetFrameUpdate() { return m_Frame; }
+  RenderServices& Services() { return m_Services; }
+  // Sets the view and projection before the tree is drawn (the camera's part).
+  void SetViewHook(std::function<void(IDirect3DDevice9*)> hook) { m_ViewHook = std::move(hook); }
+  // Lays the camera, the interface and the mouse out for a new back buffer.
+  void SetLayoutHook(std::function<void()> hook) { m_LayoutHook = std::move(hook); }
+  // Count of frames presented, for tests and the start-up benchmark.
+  uint32_t GetFramesDrawn() const { return m_nFramesDrawn; }
+
+ private:
+  RenderSystem();
+  void SetDefaultRenderStates();
+
+  FrameUpdate m_Frame;
+  RenderServices m_Services;
+  std::function<void(IDirect3DDevice9*)> m_ViewHook;
+  std::function<void()> m_LayoutHook;
+  uint32_t m_nFramesDrawn = 0;
+};
+
+// The top-level render window of another running client, or null.
+HWND FindRunningRenderWindow();

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The render window seen from outside, as a player sees it: a first start in a folder
+# with only "BuilderData/" opens "Ludomira Billiards", draws the test mesh on the clear
+# colour (screenshot kept as render_window_shot.png in this test's build folder) and
+# builds both libraries, whose entry names -- read by an independent PE reader -- are the
+# upper-cased source paths; a second start without the source reads the library.
+#   render_window_test.sh PATH/render_probe.exe FIXTURE_DIR LISTER SHOT_OUT
+set -euo pipefail
+probe=${1:?render_probe.exe}
+fixture=${2:?fixture folder}
+lister=${3:?list_library_resources.py}
+shot_out=${4:?screenshot path}
+eval "$("$LUDO_TOOLS/wine/harness" env)"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$fixture/BuilderData" "$work/"
+cd "$work"
+
+wine "$probe" 3 >first.txt &
+pid=$!
+for _ in $(seq 1 150); do
+  xdotool search --name '^Ludomira Billiards$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 1.5
+"$LUDO_TOOLS/wine/harness" shot "$LUDO_WINE_STATE" "$work/shot.png"
+wait "$pid" || { echo "FAIL: first start exited with $?"; exit 1; }
+cp "$work/shot.png" "$shot_out"
+
+/usr/bin/python3 - "$work/shot.png" <<'PY'
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert("RGB")
+width, height = image.size
+pixels = image.load()
+clear = [(x, y) for y in range(0, height, 4) for x in range(0, width, 4)
+         if pixels[x, y] == (0x5F, 0x55, 0x4B)]
+if len(clear) < 20_000:
+    sys.exit(f"FAIL: only {len(clear)} sampled pixels show the clear colour")
+# The window is the box of the clear colour; the unlit cube darkens its middle.
+left, right = min(x for x, _ in clear), max(x for x, _ in clear)
+top, bottom = min(y for _, y in clear), max(y for _, y in clear)
+middle = pixels[(left + right) // 2, (top + bottom) // 2]
+print(f"window {right - left + 4}x{bottom - top + 4}, middle {middle}")
+if max(middle) > 16:
+    sys.exit("FAIL: the test mesh is not drawn in the middle of the window")
+PY
+
+names=$(/usr/bin/python3 "$lister" resources.dat)
+[ "$names" = "BUILDERDATA/MESHES/TEST_CUBE.X" ] || { echo "FAIL: resources.dat holds: $names"; exit 1; }
+[ -f resources2.dat ] || { echo "FAIL: no game library"; exit 1; }
+[ -z "$(/usr/bin/python3 "$lister" resources2.dat)" ] || { echo "FAIL: game library not empty"; exit 1; }
+
+rm BuilderData/Meshes/test_cube.x
+wine "$probe" 0.2 >second.txt || { echo "FAIL: second start exited with $?"; exit 1; }
+grep -q first_frame_ms second.txt || { echo "FAIL: no frame on the second start"; exit 1; }
+echo "ok"

@@ -1,0 +1,110 @@
+// Index: choosing libraries · opening and building · the passes over the resources ·
+// loading into a new device with the low-memory retry.
+#include "engine/resources/resource_library.h"
+
+#include "engine/resources/render_resource.h"
+#include "engine/resources/resource_names.h"
+
+void ResourceLibrary::SelectGameLibrary(unsigned nGameKind) {
+  GameLibrary library = GameLibraryOfKind(nGameKind);
+  m_strGameFolder = library.szFolder;
+  m_strGameFile = library.szFile;
+}
+
+bool ResourceLibrary::InGameLibrary(const std::string& strPath) const {
+  return strPath.find(m_strGameFolder) != std::string::npos;
+}
+
+LibraryStore::Module ResourceLibrary::SelectModule(const std::string& strPath) const {
+  return InGameLibrary(strPath) ? m_hGame : m_hCommon;
+}
+
+// A missing library starts as a copy of the empty template and fills up as resources
+// are loaded from their sources.
+bool ResourceLibrary::OpenOne(const std::string& strFile, LibraryStore::Module& hModule) {
+  if (hModule)
+    return true;
+  const std::string strPath = m_strFolder + strFile;
+  if (!m_Store.FileExists(strPath))
+    m_Store.DuplicateFile(m_strFolder + m_strBuilderFolder + std::string(EMPTY_LIBRARY), strPath);
+  hModule = m_Store.Open(strPath);
+  return hModule != 0;
+}
+
+bool ResourceLibrary::OpenLibrary() {
+  bool bCommon = OpenOne(m_strCommonFile, m_hCommon);
+  bool bGame = OpenOne(m_strGameFile, m_hGame);
+  return bCommon && bGame;
+}
+
+void ResourceLibrary::FreeLibraries() {
+  for (LibraryStore::Module* pModule : {&m_hCommon, &m_hGame}) {
+    if (*pModule)
+      m_Store.Close(*pModule);
+    *pModule = 0;
+  }
+}
+
+// The libraries are closed around the update: Windows refuses to update a module
+// that is loaded.
+bool ResourceLibrary::AddFile(const std::string& strPath) {
+  const std::string strLibrary = m_strFolder + (InGameLibrary(strPath) ? m_strGameFile
+                                                                       : m_strCommonFile);
+  const bool bWasOpen = m_hCommon || m_hGame;
+  FreeLibraries();
+  std::vector<uint8_t> arrBytes;
+  bool bAdded = m_Store.ReadFile(m_strFolder + strPath, arrBytes) && !arrBytes.empty() &&
+                m_Store.AddEntry(strLibrary, LibraryEntryName(strPath), arrBytes);
+  if (bWasOpen)
+    OpenLibrary();
+  return bAdded;
+}
+
+bool ResourceLibrary::CreateAll() {
+  return m_Host.ForEachResource([](RenderResource& r) { return r.Create(); });
+}
+
+bool ResourceLibrary::ReloadResources() {
+  if (!m_Host.HasDevice() || !OpenLibrary()) {
+    FreeLibraries();
+    return false;
+  }
+  bool bResult = m_Host.ForEachResource([](RenderResource& r) { return r.Restore(); });
+  FreeLibraries();
+  return bResult;
+}
+
+bool ResourceLibrary::ResetResourcesOnLost() {
+  return m_Host.ForEachResource([](RenderResource& r) { return r.OnLost(); });
+}
+
+bool ResourceLibrary::ReleaseAllResources() {
+  return m_Host.ForEachResource([](RenderResource& r) { return r.Release(); });
+}
+
+// A device that cannot hold every resource gets a second pass in low-memory mode, which
+// excuses failing resources and halves large textures; the registry remembers it.
+bool ResourceLibrary::LoadIntoDevice() {
+  if (!m_Host.HasDevice() || !OpenLibrary()) {
+    FreeLibraries();
+    return false;
+  }
+  m_Host.EvictManagedResources();
+  m_bLowMemory = m_bLowMemory || m_Host.GetLowMemorySetting() >= 1 ||
+                 m_Host.GetTextureMemoryMB() < LOW_TEXTURE_MEMORY_MB;
+  bool bResult = CreateAll();
+  if (!bResult && !m_bLowMemory) {
+    m_Host.WriteLowMemorySetting(1);
+    m_bLowMemory = true;
+    m_Errors.SetCode(ERR_RESOURCES_LOW_MEMORY);
+    ReleaseAllResources();
+    m_Host.EvictManagedResources();
+    bResult = CreateAll();
+    if (!bResult) {
+      m_Host.WriteLowMemorySetting(2);
+      m_Errors.SetCode(ERR_RESOURCES_FAILED);
+    }
+  }
+  FreeLibraries();
+  return bResult;
+}

@@ -1,0 +1,69 @@
+// The resource libraries: the common "resources.dat" and one library per game family.
+// The library decides which file a path belongs to, opens them while resources are
+// created or restored, builds a missing library from the builder folder's sources, and
+// falls back to low-memory mode when the device cannot hold every resource.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/render/error_sink.h"
+#include "engine/resources/library_store.h"
+
+class RenderResource;
+
+// Below this much texture memory the first pass already runs in low-memory mode.
+constexpr uint32_t LOW_TEXTURE_MEMORY_MB = 64;
+
+class ResourceLibrary {
+ public:
+  ResourceLibrary(LibraryStore& store, LibraryHost& host, ErrorSink& errors)
+      : m_Store(store), m_Host(host), m_Errors(errors) {}
+  ~ResourceLibrary() { FreeLibraries(); }
+
+  void SelectGameLibrary(unsigned nGameKind);
+  std::string GetBuilderFolder() const { return m_strBuilderFolder; }
+  std::string GetMeshFolder() const { return m_strBuilderFolder + "Meshes/"; }
+  // The open module that holds (or would hold) the path; 0 when that library is closed.
+  LibraryStore::Module SelectModule(const std::string& strPath) const;
+  bool OpenLibrary();
+  void FreeLibraries();
+  bool AddFile(const std::string& strPath);
+
+  bool LoadIntoDevice();
+  bool ReloadResources();
+  bool ResetResourcesOnLost();
+  bool ReleaseAllResources();
+
+  // Singleton of the programs, over the Windows module store and the resource cache.
+  static ResourceLibrary* Instance();
+
+  // The effect whose parameters describe the resources and hold every technique.
+  RenderResource* GetCurrentEffect() const { return m_pCurrentEffect; }
+  void SetCurrentEffect(RenderResource* pEffect) { m_pCurrentEffect = pEffect; }
+  bool IsLowMemory() const { return m_bLowMemory; }
+  bool IsLowGraphics() const { return m_bLowGraphics; }
+  void SetLowGraphics(bool bLowGraphics) { m_bLowGraphics = bLowGraphics; }
+  const std::string& GetGameLibraryFile() const { return m_strGameFile; }
+  // Directory the library files lie in ("" = the working directory), with a slash.
+  void SetFolder(const std::string& strFolder) { m_strFolder = strFolder; }
+
+ private:
+  bool InGameLibrary(const std::string& strPath) const;
+  bool OpenOne(const std::string& strFile, LibraryStore::Module& hModule);
+  bool CreateAll();
+
+  LibraryStore& m_Store;
+  LibraryHost& m_Host;
+  ErrorSink& m_Errors;
+  std::string m_strFolder;
+  std::string m_strBuilderFolder = "BuilderData/";
+  std::string m_strCommonFile = "resources.dat";
+  std::string m_strGameFolder = "BoardGames";
+  std::string m_strGameFile = "resources2.dat";
+  LibraryStore::Module m_hCommon = 0;
+  LibraryStore::Module m_hGame = 0;
+  RenderResource* m_pCurrentEffect = nullptr;
+  bool m_bLowGraphics = false;
+  bool m_bLowMemory = false;
+};

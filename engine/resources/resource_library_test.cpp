@@ -1,0 +1,219 @@
+#include "engine/resources/resource_library.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/render/recording_error_sink.h"
+#include "engine/resources/render_resource.h"
+
+namespace {
+
+// Files on a disk and modules as maps of entry name to bytes.
+class MemoryStore : public LibraryStore {
+ public:
+  bool FileExists(const std::string& strPath) override { return m_mapFiles.count(strPath) > 0; }
+  bool DuplicateFile(const std::string& strFrom, const std::string& strTo) override {
+    if (!FileExists(strFrom))
+      return false;
+    m_mapFiles[strTo] = m_mapFiles[strFrom];
+    m_mapEntries[strTo] = m_mapEntries[strFrom];
+    return true;
+  }
+  Module Open(const std::string& strPath) override {
+    if (!FileExists(strPath))
+      return 0;
+    m_arrOpen.push_back(strPath);
+    return m_arrOpen.size();
+  }
+  void Close(Module hModule) override { m_arrOpen.at(hModule - 1).clear(); }
+  bool AddEntry(const std::string& strLibrary, const std::string& strEntry,
+                const std::vector<uint8_t>& arrBytes) override {
+    for (const std::string& strOpen : m_arrOpen)
+      if (strOpen == strLibrary)
+        return false;  // Windows refuses to update a loaded module
+    m_mapEntries[strLibrary][strEntry] = arrBytes;
+    return true;
+  }
+  bool ReadFile(const std::string& strPath, std::vector<uint8_t>& arrBytes) override {
+    auto it = m_mapFiles.find(strPath);
+    if (it == m_mapFiles.end())
+      return false;
+    arrBytes = it->second;
+    return true;
+  }
+  int OpenCount() const {
+    int n = 0;
+    for (const std::string& str : m_arrOpen)
+      n += !str.empty();
+    return n;
+  }
+
+  std::map<std::string, std::vector<uint8_t>> m_mapFiles;
+  std::map<std::string, std::map<std::string, std::vector<uint8_t>>> m_mapEntries;
+  std::vector<std::string> m_arrOpen;
+};
+
+// A resource whose creation fails a scripted number of times unless the library is in
+// low-memory mode and the resource is excused there.
+class ScriptedResource : public RenderResource {
+ public:
+  ScriptedResource(std::string strName, int nFailures, bool bExcusedInLowMemory,
+                   const ResourceLibrary*& pLibrary)
+      : RenderResource(std::move(strName)), m_nFailures(nFailures),
+        m_bExcused(bExcusedInLowMemory), m_pLibrary(pLibrary) {}
+  bool Create() override {
+    ++m_nCreates;
+    if (m_nFailures > 0) {
+      --m_nFailures;
+      return m_bExcused && m_pLibrary->IsLowMemory();
+    }
+    m_bCreated = true;
+    return true;
+  }
+  bool Restore() override { return true; }
+  bool OnLost() override { return true; }
+  bool Release() override { m_bCreated = false; ++m_nReleases; return true; }
+  bool IsCreated() const override { return m_bCreated; }
+
+  int m_nFailures, m_nCreates = 0, m_nReleases = 0;
+  bool m_bExcused, m_bCreated = false;
+  const ResourceLibrary*& m_pLibrary;
+};
+
+class FakeHost : public LibraryHost {
+ public:
+  bool HasDevice() override { return m_bDevice; }
+  void EvictManagedResources() override { ++m_nEvictions; }
+  uint32_t GetTextureMemoryMB() override { return m_nTextureMB; }
+  uint32_t GetLowMemorySetting() override { return m_nLowMemory; }
+  void WriteLowMemorySetting(uint32_t n) override { m_nLowMemory = n; m_arrWrites.push_back(n); }
+  bool ForEachResource(bool (*op)(RenderResource&)) override {
+    for (auto& p : m_arrResources)
+      if (!op(*p))
+        return false;
+    return true;
+  }
+
+  bool m_bDevice = true;
+  uint32_t m_nTextureMB = 256, m_nLowMemory = 0;
+  int m_nEvictions = 0;
+  std::vector<uint32_t> m_arrWrites;
+  std::vector<std::unique_ptr<ScriptedResource>> m_arrResources;
+};
+
+struct Fixture {
+  MemoryStore store;
+  FakeHost host;
+  RecordingErrorSink errors;
+  ResourceLibrary library{store, host, errors};
+  const ResourceLibrary* pLibrary = &library;
+
+  Fixture() { store.m_mapFiles["BuilderData/resources_empty.dat"] = {'M', 'Z'}; }
+  ScriptedResource& Add(const char* szName, int nFailures, bool bExcused = true) {
+    host.m_arrResources.push_back(
+        std::make_unique<ScriptedResource>(szName, nFailures, bExcused, pLibrary));
+    return *host.m_arrResources.back();
+  }
+};
+
+TEST(ResourceLibrary, MissingLibrariesAreCopiedFromTheTemplateAndFilled) {
+  Fixture f;
+  f.store.m_mapFiles["BuilderData/Room/floor.dds"] = {1, 2, 3};
+  f.store.m_mapFiles["BuilderData/BoardGames/board.x"] = {4};
+  ASSERT_TRUE(f.library.OpenLibrary());
+  EXPECT_TRUE(f.store.FileExists("resources.dat"));
+  EXPECT_TRUE(f.store.FileExists("resources2.dat"));
+  EXPECT_TRUE(f.library.AddFile("BuilderData/Room/floor.dds"));
+  EXPECT_TRUE(f.library.AddFile("BuilderData/BoardGames/board.x"));
+  EXPECT_FALSE(f.library.AddFile("BuilderData/missing.x"));
+  EXPECT_EQ(f.store.OpenCount(), 2);  // reopened after each update
+  EXPECT_EQ(f.store.m_mapEntries["resources.dat"]["BUILDERDATA/ROOM/FLOOR.DDS"],
+            (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(f.store.m_mapEntries["resources2.dat"].count("BUILDERDATA/BOARDGAMES/BOARD.X"), 1u);
+  f.library.FreeLibraries();
+  EXPECT_EQ(f.store.OpenCount(), 0);
+}
+
+TEST(ResourceLibrary, EmptyAndClosedFilesAddNothingAndLeaveLibrariesClosed) {
+  Fixture f;
+  f.store.m_mapFiles["BuilderData/empty.png"] = {};
+  EXPECT_FALSE(f.library.AddFile("BuilderData/empty.png"));
+  EXPECT_EQ(f.store.OpenCount(), 0);
+}
+
+TEST(ResourceLibrary, GameFolderAnywhereInThePathSelectsTheGameLibrary) {
+  Fixture f;
+  f.library.SelectGameLibrary(10);
+  ASSERT_TRUE(f.library.OpenLibrary());
+  EXPECT_TRUE(f.store.FileExists("resources8.dat"));
+  LibraryStore::Module hGame = f.library.SelectModule("BuilderData/Backgammon/chip.x");
+  EXPECT_NE(hGame, 0u);
+  EXPECT_EQ(f.library.SelectModule("BuilderData/Meshes/Backgammon_chip.x"), hGame);
+  EXPECT_NE(f.library.SelectModule("BuilderData/BoardGames/x.x"), hGame);
+  f.library.FreeLibraries();
+  EXPECT_EQ(f.library.SelectModule("BuilderData/Backgammon/chip.x"), 0u);
+}
+
+TEST(ResourceLibrary, NoTemplateAndNoDeviceLoadNothing) {
+  Fixture f;
+  f.store.m_mapFiles.clear();
+  ScriptedResource& r = f.Add("txtr_a", 0);
+  EXPECT_FALSE(f.library.LoadIntoDevice());
+  f.store.m_mapFiles["BuilderData/resources_empty.dat"] = {};
+  f.host.m_bDevice = false;
+  EXPECT_FALSE(f.library.LoadIntoDevice());
+  EXPECT_EQ(r.m_nCreates, 0);
+}
+
+TEST(ResourceLibrary, LowMemoryRetryTable) {
+  struct Case {
+    const char* szName;
+    uint32_t nSettingBefore, nTextureMB;
+    int nFailures;
+    bool bExcused;
+    bool bResult;
+    std::vector<uint32_t> arrCodes, arrWrites;
+    int nCreates;
+  };
+  const Case cases[] = {
+      {"everything loads", 0, 256, 0, true, true, {}, {}, 1},
+      {"failure retried in low-memory mode", 0, 256, 1, true, true, {0x40000100}, {1}, 2},
+      {"failure that low memory does not excuse", 0, 256, 2, false, false,
+       {0x40000100, 0x40000200}, {1, 2}, 2},
+      {"setting already 1 excuses at once", 1, 256, 1, true, true, {}, {}, 1},
+      {"setting 2 also starts in low memory", 2, 256, 1, true, true, {}, {}, 1},
+      {"small texture memory starts in low memory", 0, 63, 1, true, true, {}, {}, 1},
+      {"64 MB is enough", 0, 64, 1, true, true, {0x40000100}, {1}, 2},
+      {"failure in low memory stops there", 1, 256, 1, false, false, {}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.host.m_nLowMemory = c.nSettingBefore;
+    f.host.m_nTextureMB = c.nTextureMB;
+    ScriptedResource& effect = f.Add("fx", 0);
+    ScriptedResource& texture = f.Add("txtr_big", c.nFailures, c.bExcused);
+    EXPECT_EQ(f.library.LoadIntoDevice(), c.bResult) << c.szName;
+    EXPECT_EQ(f.errors.m_arrCodes, c.arrCodes) << c.szName;
+    EXPECT_EQ(f.host.m_arrWrites, c.arrWrites) << c.szName;
+    EXPECT_EQ(texture.m_nCreates, c.nCreates) << c.szName;
+    EXPECT_EQ(effect.m_nReleases, c.nCreates - 1) << c.szName;
+    EXPECT_EQ(f.host.m_nEvictions, c.nCreates) << c.szName;
+    EXPECT_EQ(f.store.OpenCount(), 0) << c.szName;
+  }
+}
+
+TEST(ResourceLibrary, PassesStopAtTheFirstFailingResource) {
+  Fixture f;
+  f.host.m_nLowMemory = 1;
+  f.Add("a", 0);
+  f.Add("b", 1, false);
+  ScriptedResource& c = f.Add("c", 0);
+  EXPECT_FALSE(f.library.LoadIntoDevice());
+  EXPECT_EQ(c.m_nCreates, 0);
+}
+
+}  // namespace

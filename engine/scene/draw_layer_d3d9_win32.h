@@ -1,0 +1,27 @@
+// The scene walk's drawing calls carried out on the Direct3D device with the resource
+// library's current effect.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/draw_layer.h"
+
+class DrawLayerD3D9 : public DrawLayer {
+ public:
+  uint32_t BeginTechnique(const std::string& strTechnique, uint32_t nFlags) override;
+  void BeginPass(uint32_t nPass) override;
+  void EndPass() override;
+  void EndTechnique() override;
+  void BindTexture(uint32_t nStage, RenderResource* pTexture) override;
+  void SetTextureFactor(uint32_t nArgb) override;
+  void SetWorld(const Matrix4& world) override;
+  void SetTextureTransform(uint32_t nStage, const Matrix4& transform) override;
+  void SetVertexFormatOf(RenderResource& mesh) override;
+  void DrawSubset(RenderResource& mesh, uint32_t nSubset) override;
+
+ private:
+  // Whether each open technique really began, so a missing effect or technique ends
+  // nothing it did not begin.
+  std::vector<bool> m_arrBegun;
+  std::vector<bool> m_arrPassOpen;
+};

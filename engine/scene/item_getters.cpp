@@ -1,0 +1,24 @@
+#include "engine/scene/item_getters.h"
+
+#include "engine/base/cache.h"
+
+namespace {
+
+template <class T, class CacheT>
+T* MakeItem(RenderGroup* pParent, const std::string& strName) {
+  T* pItem = new T;
+  (pParent ? pParent : RenderRoot::Instance())->AddChild(pItem);
+  if (!strName.empty())
+    Cache<CacheT>::Instance()->Store(pItem, strName);
+  return pItem;
+}
+
+}  // namespace
+
+RenderGroup* GetRenderItem(RenderGroup* pParent, const std::string& strName) {
+  return MakeItem<RenderGroup, RenderItem>(pParent, strName);
+}
+
+RenderMeshItem* GetMeshItem(RenderGroup* pParent, const std::string& strName) {
+  return MakeItem<RenderMeshItem, RenderMeshItem>(pParent, strName);
+}

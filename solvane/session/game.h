@@ -1,0 +1,65 @@
+#pragma once
+// The card client's session: owns the game object and its view, runs the time limit, adds
+// the time and solving bonuses at game over and reports the total to the lobby.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/session_core/session_core.h"
+#include "solvane/solo/solo_game.h"
+
+struct SoloPair {
+  std::unique_ptr<SoloGame> pGame;
+  std::unique_ptr<SoloRenderer> pRenderer;
+};
+
+// Makes the game object and its view for a game kind; both null for a kind the client does
+// not play.
+using SoloGameFactory = std::function<SoloPair(uint32_t nKind, SoloHost& host)>;
+// The process-wide seeded generator that every rule draws from.
+using SoloRandom = std::function<uint32_t()>;
+
+class Game : public SessionCore, public SoloHost {
+ public:
+  static void Install(const SessionServices& services, SoloGameFactory fnFactory, SoloRandom fnRandom);
+  static Game* Instance();
+
+  Game(const SessionServices& services, SoloGameFactory fnFactory, SoloRandom fnRandom);
+  ~Game() override;
+
+  void CreateGame(const SessionSetup& setup);
+  void StartPlay();
+  void GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage, const uint32_t* pExtra) override;
+  void ComputeBonuses();
+
+  // SoloHost: what the games ask of the session.
+  uint32_t GetTime() override { return m_Services.pClock->GetTime(); }
+  uint32_t NextRandom() override { return m_fnRandom ? m_fnRandom() : 0; }
+  void AddScore(int32_t nPoints) override { SessionCore::AddScore(nPoints); }
+
+  SoloGame* GetGame() const { return m_pGame.get(); }
+  SoloRenderer* GetRenderer() const { return m_pRenderer.get(); }
+  const char* GetGameTitle();
+  uint32_t GetGameKind() const { return m_pGame ? m_pGame->GetKind() : m_nSetupKind; }
+  uint32_t GetGameOverReason() const { return m_nGameOverReason; }
+  int32_t GetTotal() const { return m_nTotal; }
+  void GetPlayModeAndStake(uint32_t& nPlayMode, uint32_t& nNextStake) const;
+  void ShowHint();
+
+ private:
+  int32_t ComputeTimeBonus(int32_t nScore, int32_t nElapsed) const;
+
+  std::unique_ptr<SoloRenderer> m_pRenderer;
+  std::unique_ptr<SoloGame> m_pGame;
+  int32_t m_nTotal = 0;
+  SoloGameFactory m_fnFactory;
+  SoloRandom m_fnRandom;
+  uint32_t m_nSetupKind = 0;
+  char m_szTitle[256] = {};
+};
+
+// The game objects of the card client by kind.
+SoloPair MakeSoloGame(uint32_t nKind, SoloHost& host);
+// The process-wide RandomMT, which start-up seeds from the setup record's 24 seeds before
+// the game is made, so that a deal follows from the seeds the lobby sends.
+SoloRandom RandomMtSource();

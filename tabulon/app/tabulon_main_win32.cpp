@@ -1,0 +1,13 @@
+// Tabulon, the board-games client: one process per game session, started by the lobby
+// with the session key as its only argument.
+#include <windows.h>
+
+#include "engine/settings/registry_store_win32.h"
+#include "tabulon/app/client_run.h"
+#include "tabulon/app/tabulon_steps_win32.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  UseRegistrySettings();
+  TabulonSteps steps;
+  return static_cast<int>(RunClient(steps));
+}

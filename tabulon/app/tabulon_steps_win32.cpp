@@ -1,0 +1,85 @@
+#include "tabulon/app/tabulon_steps_win32.h"
+
+#include "engine/base/application_error.h"
+#include "engine/dxversion/dx_version_win32.h"
+#include "engine/netplay/netplay.h"
+#include "engine/settings/game_property.h"
+#include "engine/setup/start_options.h"
+#include "engine/startup/pin_to_one_cpu_win32.h"
+
+// PENDING (engine base): the structured-exception guard of engine/base replaces this
+// plain call, turning an access violation into a false result.
+bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
+  fnSteps();
+  return true;
+}
+
+void TabulonSteps::InitAdvertiser() {}  // PENDING (ad link): Advertiser::Init
+
+void TabulonSteps::PinToOneCpu() { ::PinToOneCpu(); }
+
+bool TabulonSteps::ReadSetup(SetupRecord& record) {
+  return NetPlay::Instance()->ReadSetup(record);
+}
+
+// PENDING (resource libraries): the library chosen by the game kind.
+void TabulonSteps::ChooseResourceLibrary(const SetupRecord&) {}
+
+void TabulonSteps::GetStartOptions(SetupRecord& record) { ::GetStartOptions(record.arrOptions); }
+
+// PENDING (board-games session): Game::CreateGame; the stand-in session answers the lobby
+// link until the session's own adapter lands.
+void TabulonSteps::CreateGame(const SetupRecord& record) {
+  m_pSession = std::make_unique<StandInSession>(
+      record, [](uint32_t nReason, uint32_t nWinner, uint8_t nFirst) {
+        NetPlay::Instance()->SendGameResult(nReason, nWinner, nFirst);
+      });
+  NetPlay::Instance()->SetSession(m_pSession.get());
+}
+
+void TabulonSteps::PrepareView() {}               // PENDING (board view)
+void TabulonSteps::SetCameraLimits() {}           // PENDING (camera)
+void TabulonSteps::BuildScene(uint8_t) {}         // PENDING (room scene)
+void TabulonSteps::LoadSounds() {}                // PENDING (sound library)
+void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
+void TabulonSteps::SetupFlyIn() {}                // PENDING (cinematograph)
+void TabulonSteps::LoadWordFilter() {}            // PENDING (chat word filter)
+
+// STAND-IN until the render system lands: start-up goes the way of a machine whose
+// Direct3D object cannot be created, storing that code with the installed DirectX
+// version, so the shutdown path and the lobby's view of it run for real.
+bool TabulonSteps::CreateRenderSystem(const SetupRecord&) {
+  uint32_t nVersion = 0;
+  const bool bFound = GetDirectXVersion(nVersion);
+  ApplicationError::Instance()->SetCode(
+      DirectXFailureCode(bFound ? std::optional<uint32_t>(nVersion) : std::nullopt));
+  return false;
+}
+
+void TabulonSteps::StartRendering() {}            // PENDING (render system, ads, sound)
+bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
+void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
+void TabulonSteps::StartPlay() {}                 // PENDING (board-games session)
+void TabulonSteps::RunMessageLoop() {}            // PENDING (render system: Run)
+
+bool TabulonSteps::IsNetMode() { return NetPlay::Instance()->IsNetMode(); }
+int32_t TabulonSteps::GetLinkState() { return NetPlay::Instance()->GetLinkState(); }
+bool TabulonSteps::IsGameOver() { return m_pSession != nullptr && m_pSession->IsGameOver(); }
+
+void TabulonSteps::Resign() {
+  if (m_pSession != nullptr) m_pSession->Resign();
+}
+
+void TabulonSteps::CountGame() {
+  GameProperty* pProperties = GameProperty::Instance();
+  pProperties->SetValue(pProperties->GetValue(PROP_COUNTER_GAMES) + 1, PROP_COUNTER_GAMES, true);
+}
+
+// PENDING (ad link): Advertiser::GetStatistics; until then the link is not connected.
+void TabulonSteps::SendAdStats() { NetPlay::Instance()->SendAdStats({1}); }
+
+void TabulonSteps::RequestAdReload() {}           // PENDING (ad link)
+void TabulonSteps::SendExitCode() { NetPlay::Instance()->SendExitCode(); }
+void TabulonSteps::DestroyReceiverWindow() { NetPlay::Instance()->DestroyReceiverWindow(); }
+void TabulonSteps::FreeInterface() {}             // PENDING (interface)
+void TabulonSteps::StopSound() {}                 // PENDING (sound)

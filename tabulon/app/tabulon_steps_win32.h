@@ -1,0 +1,47 @@
+// Tabulon's start-up and shutdown steps on Windows. Steps whose subsystem has not landed
+// yet are marked PENDING in the source and do nothing; the render system's creation is a
+// stand-in that fails the way a machine without a usable Direct3D does.
+#pragma once
+
+#include <memory>
+
+#include "tabulon/app/client_steps.h"
+#include "tabulon/app/standin_session.h"
+
+class TabulonSteps : public ClientSteps {
+ public:
+  bool RunGuarded(const std::function<void()>& fnSteps) override;
+  void InitAdvertiser() override;
+  void PinToOneCpu() override;
+  bool ReadSetup(SetupRecord& record) override;
+  void ChooseResourceLibrary(const SetupRecord& record) override;
+  void GetStartOptions(SetupRecord& record) override;
+  void CreateGame(const SetupRecord& record) override;
+  void PrepareView() override;
+  void SetCameraLimits() override;
+  void BuildScene(uint8_t nRoomType) override;
+  void LoadSounds() override;
+  void BuildInterface(const SetupRecord& record) override;
+  void SetupFlyIn() override;
+  void LoadWordFilter() override;
+  bool CreateRenderSystem(const SetupRecord& record) override;
+  void StartRendering() override;
+  bool IsFlyInForLocalSide() override;
+  void StartFlyIn() override;
+  void StartPlay() override;
+  void RunMessageLoop() override;
+  bool IsNetMode() override;
+  int32_t GetLinkState() override;
+  bool IsGameOver() override;
+  void Resign() override;
+  void CountGame() override;
+  void SendAdStats() override;
+  void RequestAdReload() override;
+  void SendExitCode() override;
+  void DestroyReceiverWindow() override;
+  void FreeInterface() override;
+  void StopSound() override;
+
+ private:
+  std::unique_ptr<StandInSession> m_pSession;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+// One piece of a grid game. It stands on at most one cell and knows the cells it could
+// reach; the rules decide what of that is legal.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class GameBoard;
+struct BoardCell;
+
+class Token {
+public:
+  virtual ~Token() = default;
+  virtual std::string GetName() const = 0;
+  // Appends the indices this piece could reach in the given MoveMode; nothing when it
+  // stands on no cell.
+  virtual void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const = 0;
+  virtual std::string GetVariant() const = 0;
+  // True when the mode-0 targets hold the cell.
+  virtual bool CanMoveTo(const GameBoard& board, int nIndex) const;
+
+  // The factory: the letter chooses the kind and its case the colour (upper case white).
+  // Letters other than the twelve pieces make none.
+  static std::unique_ptr<Token> Create(char cLetter);
+
+  char GetUpperLetter() const { return m_cUpper; }
+  char GetLetter() const { return m_nColour == 2 ? m_cUpper : m_cLower; }
+  int GetColour() const { return m_nColour; }
+  int GetCaptureColour() const { return m_nColour == 2 ? 1 : 2; }
+  BoardCell* GetCell() const { return m_pCell; }
+  int GetCellIndex() const;
+  // Takes the token off its cell (the cell's link too).
+  void TakeOff();
+  float GetHeight() const { return m_fHeight; }
+  int GetYaw() const { return m_nYaw; }
+  int GetId() const { return m_nId; }
+
+protected:
+  Token(char cUpper, int nColour, float fHeight, bool bRandomYaw);
+
+private:
+  friend struct BoardCell;
+
+  char m_cUpper;
+  char m_cLower;
+  int m_nColour;
+  BoardCell* m_pCell = nullptr;
+  float m_fHeight;
+  int m_nYaw = 0;
+  int m_nId;
+};

@@ -1,0 +1,146 @@
+#include "tabulon/chess/chess_rules.h"
+
+#include "tabulon/grid/grid_game.h"
+#include "tabulon/grid/text_fields.h"
+
+namespace {
+
+constexpr int SIZE = 8;
+constexpr int DRAW_COUNTER = 31;  // half-moves without a capture or a pawn move
+
+char InColourCase(char cUpper, int nColour) {
+  return nColour == COLOUR_WHITE ? cUpper : static_cast<char>(cUpper - 'A' + 'a');
+}
+
+int HomeRow(int nColour) { return nColour == COLOUR_WHITE ? 0 : SIZE - 1; }
+
+bool IsPromotionChoice(int nChoice) {
+  return nChoice == 'Q' || nChoice == 'R' || nChoice == 'B' || nChoice == 'N' || nChoice == 'q' ||
+         nChoice == 'r' || nChoice == 'b' || nChoice == 'n';
+}
+
+}  // namespace
+
+void ChessRules::Reset() {
+  m_nCounter = 0;
+  m_nEnPassant = -1;
+  m_strCastling = "AHah";
+}
+
+void ChessRules::SetState(const ChessRulesState& state) {
+  m_nCounter = state.nCounter;
+  m_nEnPassant = state.nEnPassant;
+  m_strCastling = state.strCastling;
+}
+
+bool ChessRules::CanSelect(GridGame& grid, int nCell) {
+  const GameBoard& board = grid.GetBoard();
+  return board.IsValidIndex(nCell) && board.TokenAt(nCell) &&
+         board.TokenAt(nCell)->GetColour() == grid.GetMoverColour();
+}
+
+std::string ChessRules::GetRulesField(int nId) const {
+  if (nId == 1) return m_strCastling;
+  if (nId == 2 && m_nEnPassant >= 0) return std::to_string(m_nEnPassant + 1);
+  return "";
+}
+
+bool ChessRules::SetRulesField(int nId, const std::string& strText) {
+  const bool bNone = strText.empty() || strText == "-";
+  if (nId == 1) {
+    m_strCastling = bNone ? "" : strText;
+  } else if (nId == 2) {
+    int nNumber = 0;
+    if (bNone) {
+      m_nEnPassant = -1;
+    } else if (ReadNumber(strText, nNumber) && nNumber >= 1 && nNumber <= SIZE * SIZE) {
+      m_nEnPassant = nNumber - 1;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+int ChessRules::CapturedByEnPassant(int nEnPassant) {
+  return nEnPassant < SIZE * SIZE / 2 ? nEnPassant + SIZE : nEnPassant - SIZE;
+}
+
+// Rights go with a king move, a rook leaving its corner and a rook taken on its corner.
+void ChessRules::UpdateCastlingRights(const GameBoard& board, int nFrom, int nTo) {
+  const Token* pMover = board.TokenAt(nFrom);
+  const Token* pTaken = board.TokenAt(nTo);
+  std::string strRemove;
+  const auto addCorner = [&](const Token* pRook, int nCell) {
+    if (!pRook || pRook->GetUpperLetter() != 'R' || nCell / SIZE != HomeRow(pRook->GetColour())) return;
+    if (nCell % SIZE == 0) strRemove += InColourCase('A', pRook->GetColour());
+    if (nCell % SIZE == SIZE - 1) strRemove += InColourCase('H', pRook->GetColour());
+  };
+  if (pMover->GetUpperLetter() == 'K') {
+    strRemove += InColourCase('A', pMover->GetColour());
+    strRemove += InColourCase('H', pMover->GetColour());
+  }
+  addCorner(pMover, nFrom);
+  if (pTaken && pTaken->GetColour() != pMover->GetColour()) addCorner(pTaken, nTo);
+  std::erase_if(m_strCastling, [&](char c) { return strRemove.find(c) != std::string::npos; });
+}
+
+void ChessRules::BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) {
+  GameBoard& board = grid.GetBoard();
+  const BoardCell* pSelection = board.GetSelection();
+  if (!pSelection || !pSelection->pToken || !board.IsValidIndex(nCell)) return;
+  const int nFrom = pSelection->nIndex;
+  const Token& mover = *pSelection->pToken;
+  const bool bPawn = mover.GetUpperLetter() == 'P';
+  const bool bSameColumn = nFrom % SIZE == nCell % SIZE;
+
+  int nTakenEnPassant = -1;
+  if (bPawn && !bSameColumn && IsEnPassantCapture(board, nFrom, nCell)) nTakenEnPassant = CapturedByEnPassant(m_nEnPassant);
+  m_nEnPassant = -1;
+  if (bPawn && bSameColumn && (nCell - nFrom == 2 * SIZE || nFrom - nCell == 2 * SIZE)) m_nEnPassant = (nFrom + nCell) / 2;
+
+  int nRookFrom = -1, nRookTo = -1;
+  if (mover.GetUpperLetter() == 'K' && nFrom / SIZE == nCell / SIZE && (nCell - nFrom == 2 || nFrom - nCell == 2)) {
+    const int nCorner = (nFrom / SIZE) * SIZE + (nCell > nFrom ? SIZE - 1 : 0);
+    const Token* pRook = board.TokenAt(nCorner);
+    if (pRook && pRook->GetUpperLetter() == 'R' && pRook->GetColour() == mover.GetColour()) {
+      nRookFrom = nCorner;
+      nRookTo = (nFrom + nCell) / 2;
+    }
+  }
+  UpdateCastlingRights(board, nFrom, nCell);
+
+  const bool bCapture = nTakenEnPassant >= 0 || board.TokenAt(nCell);
+  if (nTakenEnPassant >= 0) list.push_back({CHANGE_REMOVE, nTakenEnPassant, -1, 0, 0});
+  if (board.TokenAt(nCell)) list.push_back({CHANGE_REMOVE, nCell, -1, 0, 0});
+  if (nRookFrom >= 0) list.push_back({CHANGE_MOVE, nRookFrom, nRookTo, 0, 0});
+  list.push_back({CHANGE_MOVE, nFrom, nCell, 0, 0});
+  m_nCounter = (bCapture || bPawn) ? 0 : m_nCounter + 1;
+}
+
+int ChessRules::MoveEffects(GridGame& grid, std::vector<TurnEffect>& effects, int nColour, int nChoice) {
+  const GameBoard& board = grid.GetBoard();
+  int nPawnCell = -1;
+  for (const auto& pToken : grid.GetTokens()) {
+    const int nCell = pToken->GetCellIndex();
+    if (pToken->GetUpperLetter() == 'P' && pToken->GetColour() == nColour && board.IsOnFarRow(nCell, nColour)) {
+      nPawnCell = nCell;
+      break;
+    }
+  }
+  if (nPawnCell < 0) return 1;
+  // Anything but the four pieces (say a chain end's 1) asks again instead of removing the pawn.
+  if (IsPromotionChoice(nChoice)) {
+    effects.push_back({nPawnCell, InColourCase(static_cast<char>(nChoice & ~0x20), nColour), 0});
+    return 1;
+  }
+  effects.push_back({-1, 0, WND_PROMOTION});
+  return 0;
+}
+
+int ChessRules::GetResult(GridGame& grid, int nColour) {
+  const int nOther = OtherColour(nColour);
+  if (SideHasLegalMove(grid, nOther)) return m_nCounter < DRAW_COUNTER ? TURN_NEXT : TURN_DRAW;
+  const int nKing = FindPiece(grid, nOther, 'K');
+  return nKing >= 0 && IsCellAttacked(grid.GetBoard(), nColour, nKing) ? TURN_MOVER_WINS : TURN_DRAW;
+}

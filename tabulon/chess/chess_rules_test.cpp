@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tabulon/chess/chess_game.h"
+#include "tabulon/grid/test_host.h"
+
+namespace {
+
+// Plays moves by cell names ("e2") through the board view's clicks, as a player does.
+class ChessPlay : public ::testing::Test {
+protected:
+  ChessPlay() { m_game.SetHost(&m_host); }
+
+  static int Cell(const char* psz) { return (psz[1] - '1') * 8 + (psz[0] - 'a'); }
+  void Click(const char* psz) { m_game.OnCellClick(Cell(psz) % 8, Cell(psz) / 8); }
+  // Select, move, let the motions end; then the other side is to move.
+  void Play(const char* pszFrom, const char* pszTo) {
+    Click(pszFrom);
+    Click(pszTo);
+    m_game.EndTurn(0);
+    if (!m_host.m_arrTurnEnds.empty() && m_host.m_arrTurnEnds.back().first == TURN_NEXT) {
+      m_host.m_nColour = m_host.m_arrTurnEnds.back().second;
+    }
+  }
+  bool IsLegal(const char* pszFrom, const char* pszTo) {
+    m_game.GetBoard().Select(Cell(pszFrom));
+    const bool bLegal = m_game.GetRules().IsLegalMove(m_game, Cell(pszTo));
+    m_game.GetBoard().ClearSelection();
+    return bLegal;
+  }
+  char At(const char* psz) const {
+    const Token* pToken = m_game.GetBoard().TokenAt(Cell(psz));
+    return pToken ? pToken->GetLetter() : '.';
+  }
+  int LastResult() const { return m_host.m_arrTurnEnds.empty() ? -1 : m_host.m_arrTurnEnds.back().first; }
+
+  TestHost m_host;
+  ChessGame m_game;
+};
+
+TEST_F(ChessPlay, PawnDoubleStepSetsTheEnPassantCell) {
+  m_game.Reset();
+  m_game.LoadDefaultSetup();
+  EXPECT_EQ(m_game.SavePosition(), CHESS_DEFAULT_SETUP);
+  Click("e2");
+  Click("e4");
+  EXPECT_EQ(m_game.GetTurnAction(), "P13-29");
+  EXPECT_EQ(m_game.SavePosition(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR 0 AHah 21");
+  m_game.EndTurn(0);
+  EXPECT_EQ(m_host.m_arrTurnEnds.back(), std::make_pair(int(TURN_NEXT), int(COLOUR_BLACK)));
+}
+
+TEST_F(ChessPlay, CaptureWritesTheRemovalFirst) {
+  ASSERT_TRUE(m_game.LoadPosition("4k3/8/8/3p4/4P3/8/8/4K3 5 - -"));
+  Click("e4");
+  Click("d5");
+  EXPECT_EQ(m_game.GetTurnAction(), "p36: P29-36");
+  EXPECT_EQ(m_game.SavePosition(), "4k3/8/8/3P4/8/8/8/4K3 0 - -");
+}
+
+TEST_F(ChessPlay, EnPassantOnlyRightAfterTheDoubleStep) {
+  ASSERT_TRUE(m_game.LoadPosition("4k3/3p4/8/4P3/8/8/8/4K3 0 - -"));
+  m_host.m_nColour = COLOUR_BLACK;
+  Play("d7", "d5");
+  EXPECT_TRUE(IsLegal("e5", "d6"));
+  Click("e5");
+  Click("d6");
+  EXPECT_EQ(m_game.GetTurnAction(), "p36: P37-44");
+  EXPECT_EQ(At("d5"), '.');
+
+  ASSERT_TRUE(m_game.LoadPosition("4k3/3p4/8/4P3/8/8/8/4K3 0 - -"));
+  m_host.m_nColour = COLOUR_BLACK;
+  Play("d7", "d5");
+  Play("e1", "f1");
+  Play("e8", "f8");
+  EXPECT_FALSE(IsLegal("e5", "d6"));
+}
+
+// An en-passant cell from a loaded position with no pawn to take: no capture.
+TEST_F(ChessPlay, EnPassantNeedsAnOpposingPawn) {
+  ASSERT_TRUE(m_game.LoadPosition("4k3/8/8/3NP3/8/8/8/4K3 0 - 44"));
+  EXPECT_FALSE(IsLegal("e5", "d6"));
+}
+
+struct CastleCase {
+  const char* pszPosition;
+  const char* pszKingTo;
+  bool bLegal;
+};
+
+TEST_F(ChessPlay, CastlingNeedsRightsEmptyCellsUnattackedPathAndTheRook) {
+  const CastleCase cases[] = {
+      {"4k3/8/8/8/8/8/8/RN2K3 0 A -", "c1", false},  // knight on b1
+      {"4k3/8/8/8/8/8/8/R3K3 0 A -", "c1", true},
+      {"4k3/8/8/8/8/8/8/R3K3 0 H -", "c1", false},   // no right for that rook
+      {"4k3/8/8/8/8/8/4p3/4K2R 0 H -", "g1", false}, // the pawn on e2 attacks f1
+      {"4k3/8/8/8/8/8/8/4K2R 0 H -", "g1", true},
+      {"4k3/8/8/8/8/8/8/4K3 0 AH -", "g1", false},   // a right without its rook
+      {"4k3/8/8/8/8/8/8/4K2n 0 H -", "g1", false},   // not the own rook
+      {"4k3/8/8/8/4r3/8/8/4K2R 0 H -", "g1", false}, // in check
+  };
+  for (const CastleCase& c : cases) {
+    ASSERT_TRUE(m_game.LoadPosition(c.pszPosition)) << c.pszPosition;
+    EXPECT_EQ(IsLegal("e1", c.pszKingTo), c.bLegal) << c.pszPosition;
+  }
+}
+
+TEST_F(ChessPlay, CastlingMovesTheRookFirst) {
+  ASSERT_TRUE(m_game.LoadPosition("4k3/8/8/8/8/8/8/R3K2R 0 AH -"));
+  Click("e1");
+  Click("g1");
+  EXPECT_EQ(m_game.GetTurnAction(), "R8-6 K5-7");
+  EXPECT_EQ(m_game.SavePosition(), "4k3/8/8/8/8/8/8/R4RK1 1 - -");
+}
+
+TEST_F(ChessPlay, TakingARookOnItsCornerRemovesItsRight) {
+  ASSERT_TRUE(m_game.LoadPosition("r3k2r/8/8/8/8/8/8/R3K3 0 Aah -"));
+  Play("a1", "a8");
+  EXPECT_EQ(m_game.GetRules().GetRulesField(1), "h");  // own 'A' left with the rook, 'a' was taken
+}
+
+TEST_F(ChessPlay, PromotionAsksForThePieceAndGoesOnOnlyWithAChoice) {
+  ASSERT_TRUE(m_game.LoadPosition("1n2k3/P7/8/8/8/8/8/4K3 0 - -"));
+  Click("a7");
+  Click("b8");
+  m_game.EndTurn(0);
+  EXPECT_EQ(m_host.m_arrWindows, std::vector<int>{WND_PROMOTION});
+  EXPECT_EQ(LastResult(), TURN_AGAIN);
+  m_game.EndTurn(1);  // not a piece: asked again, the pawn stays
+  EXPECT_EQ(At("b8"), 'P');
+  EXPECT_EQ(LastResult(), TURN_AGAIN);
+  m_game.EndTurn('Q');
+  EXPECT_EQ(At("b8"), 'Q');
+  EXPECT_EQ(LastResult(), TURN_NEXT);
+}
+
+// The promoted piece stands before the result is asked, so it can mate at once.
+TEST_F(ChessPlay, PromotionThatMatesWins) {
+  ASSERT_TRUE(m_game.LoadPosition("7k/P7/6K1/8/8/8/8/8 0 - -"));
+  Play("a7", "a8");
+  m_game.EndTurn('R');
+  EXPECT_EQ(LastResult(), TURN_MOVER_WINS);
+}
+
+TEST_F(ChessPlay, MateWinsAndStalemateDraws) {
+  ASSERT_TRUE(m_game.LoadPosition("7k/8/6K1/8/8/8/8/R7 0 - -"));
+  Play("a1", "a8");
+  EXPECT_EQ(LastResult(), TURN_MOVER_WINS);
+  ASSERT_TRUE(m_game.LoadPosition("7k/8/8/8/8/8/8/K4Q2 0 - -"));
+  m_host.m_nColour = COLOUR_WHITE;
+  Play("f1", "f7");  // the black king has no move and is not attacked
+  EXPECT_EQ(LastResult(), TURN_DRAW);
+}
+
+TEST_F(ChessPlay, ThirtyOneQuietHalfMovesDraw) {
+  ASSERT_TRUE(m_game.LoadPosition("n3k3/8/8/8/8/8/8/N3K3 0 - -"));
+  const char* white[] = {"a1", "b3", "a1"};
+  const char* black[] = {"a8", "b6", "a8"};
+  for (int i = 0; i < 31; ++i) {
+    const char** path = (i % 2 == 0) ? white : black;
+    const int nStep = i / 2 % 2;
+    Play(path[nStep], path[nStep + 1]);
+    EXPECT_EQ(LastResult(), i < 30 ? TURN_NEXT : TURN_DRAW) << i;
+  }
+}
+
+TEST_F(ChessPlay, PinnedPieceAndMovesIntoCheckAreIllegal) {
+  ASSERT_TRUE(m_game.LoadPosition("4k3/4r3/8/8/8/8/4B3/4K3 0 - -"));
+  EXPECT_FALSE(IsLegal("e2", "d3"));
+  EXPECT_FALSE(IsLegal("e1", "e2"));
+  EXPECT_TRUE(IsLegal("e1", "d1"));
+  EXPECT_FALSE(IsLegal("e1", "e1"));
+}
+
+// A refused field 2 puts field 1 back: the position is all or nothing.
+TEST_F(ChessPlay, RefusedFieldsLeaveTheRulesAsTheyWere) {
+  ASSERT_TRUE(m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 3 Ah 20"));
+  for (const char* psz : {"4k3/8/8/8/8/8/8/R3K3 0 - 65", "8/8/8/8/8/8/8/8 0 AH 0", "8/8/8/8/8/8/8/8 0 AH x1"}) {
+    EXPECT_FALSE(m_game.LoadPosition(psz)) << psz;
+    EXPECT_EQ(m_game.SavePosition(), "4k3/8/8/8/8/8/8/4K3 3 Ah 20") << psz;
+  }
+}
+
+}  // namespace

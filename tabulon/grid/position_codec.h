@@ -1,0 +1,41 @@
+#pragma once
+
+// The position string of a grid game: four fields separated by one blank: the board
+// (format 1: rows from the top, letters and digit runs, "/" between rows; format 2:
+// "W" cells ":B" cells, each cell number preceded by its letter unless it is the game's
+// notation letter), the rules' counter, and the rules' fields 1 and 2 ("-" when empty).
+// E.g. "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -", "W28,37:B29,36 0 - -".
+//
+// The text comes from the other client: a reader checks the whole text before it touches
+// the game, so a refused position changes nothing. Tokens are reused across loads so that
+// their ids (and the view's items) survive.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tabulon/grid/grid_game.h"
+
+class PositionCodec {
+public:
+  explicit PositionCodec(GridGame& grid) : m_grid(grid) {}
+
+  std::string WriteAll() const;
+  bool ReadAll(const std::string& strText);
+
+private:
+  using Placements = std::vector<std::pair<int, char>>;  // cell index, letter
+
+  std::string WriteRanks() const;
+  std::string WriteCellLists() const;
+  bool ReadRanks(std::string_view field, Placements& placements) const;
+  bool ReadCellLists(std::string_view field, Placements& placements) const;
+  bool ReadCellList(std::string_view part, Placements& placements) const;
+  bool ReadRulesFields(const std::vector<std::string_view>& fields);
+  void PlaceTokens(const Placements& placements);
+  Token* AcquireToken(char cLetter);
+
+  GridGame& m_grid;
+  TokenList m_arrPool;
+};

@@ -1,0 +1,22 @@
+#include "tabulon/grid/text_fields.h"
+
+#include <charconv>
+
+std::vector<std::string_view> SplitFields(std::string_view text, char cSeparator) {
+  std::vector<std::string_view> fields;
+  size_t nStart = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != cSeparator) continue;
+    fields.push_back(text.substr(nStart, i - nStart));
+    nStart = i + 1;
+  }
+  if (nStart < text.size()) fields.push_back(text.substr(nStart));
+  return fields;
+}
+
+bool ReadNumber(std::string_view text, int& nValue) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  const char* pEnd = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), pEnd, nValue);
+  return ec == std::errc() && p == pEnd;
+}

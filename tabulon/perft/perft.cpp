@@ -1,0 +1,149 @@
+#include "tabulon/perft/perft.h"
+
+#include <vector>
+
+#include "tabulon/board/board_game_host.h"
+#include "tabulon/chess/chess_game.h"
+
+namespace {
+
+constexpr char PROMOTIONS[] = {'Q', 'R', 'B', 'N'};
+
+// The mover is whatever the count says; no clock, no motions, no session.
+class PerftHost : public BoardGameHost {
+public:
+  int GetMoverColour() const override { return m_nColour; }
+  bool TryStopLeadTimer() override { return true; }
+  void OnTurnEnd(int, int) override {}
+  void OpenWindowById(int) override {}
+  TokenMotions* GetMotions() override { return nullptr; }
+  void UpdateSelectionMark() override {}
+
+  int m_nColour = COLOUR_WHITE;
+};
+
+// One move made on the board with enough kept to take it back; captured tokens stay in the
+// game's list, off the board, so that nothing is allocated on the way.
+class MadeMove {
+public:
+  MadeMove(ChessGame& game, const ChessMove& move, std::vector<MoveChange>& changes)
+      : m_game(game), m_state(game.GetChessRules().GetState()) {
+    GameBoard& board = game.GetBoard();
+    board.Select(move.nFrom);
+    changes.clear();
+    game.GetChessRules().BuildMoveChanges(game, move.nTo, changes);
+    board.ClearSelection();
+    for (const MoveChange& change : changes) {
+      Token* pToken = board.TokenAt(change.nCellA);
+      m_arrKept[m_nKept++] = {pToken, change.nCellA};
+      if (change.nKind == CHANGE_REMOVE) {
+        pToken->TakeOff();
+      } else {
+        board.CellAtIndex(change.nCellB).SetToken(pToken);
+      }
+    }
+  }
+
+  // Moved pieces go back before the removed ones return to their cells.
+  ~MadeMove() {
+    GameBoard& board = m_game.GetBoard();
+    for (int i = m_nKept - 1; i >= 0; --i) board.CellAtIndex(m_arrKept[i].second).SetToken(m_arrKept[i].first);
+    m_game.GetChessRules().SetState(m_state);
+  }
+
+private:
+  ChessGame& m_game;
+  ChessRulesState m_state;
+  std::pair<Token*, int> m_arrKept[4];  // a chess move has at most one removal and two moves
+  int m_nKept = 0;
+};
+
+// The pawn on the far row becomes the chosen piece, appended to the token list the way
+// the game's own replacement does; taken back by the destructor.
+class Promotion {
+public:
+  Promotion(ChessGame& game, int nCell, char cLetter) : m_game(game), m_nCell(nCell) {
+    m_pPawn = game.GetBoard().TokenAt(nCell);
+    m_pPawn->TakeOff();
+    game.GetTokens().push_back(Token::Create(cLetter));
+    game.GetBoard().CellAtIndex(nCell).SetToken(game.GetTokens().back().get());
+  }
+  ~Promotion() {
+    m_game.GetTokens().back()->TakeOff();
+    m_game.GetTokens().pop_back();
+    m_game.GetBoard().CellAtIndex(m_nCell).SetToken(m_pPawn);
+  }
+
+private:
+  ChessGame& m_game;
+  int m_nCell;
+  Token* m_pPawn;
+};
+
+bool IsPromotion(const ChessGame& game, const ChessMove& move) {
+  const Token* pToken = game.GetBoard().TokenAt(move.nFrom);
+  return pToken->GetUpperLetter() == 'P' && game.GetBoard().IsOnFarRow(move.nTo, pToken->GetColour());
+}
+
+// Move lists and change lists are kept per depth so that the count allocates only while
+// they grow.
+struct PerftScratch {
+  std::vector<std::vector<ChessMove>> arrMoves;
+  std::vector<std::vector<MoveChange>> arrChanges;
+};
+
+uint64_t Count(ChessGame& game, int nColour, int nDepth, PerftScratch& scratch) {
+  std::vector<ChessMove>& moves = scratch.arrMoves[nDepth];
+  moves.clear();
+  game.GetChessRules().GenerateLegalMoves(game, nColour, moves);
+  uint64_t nLeaves = 0;
+  for (const ChessMove& move : moves) {
+    const bool bPromotion = IsPromotion(game, move);
+    if (nDepth == 1) {
+      nLeaves += bPromotion ? 4 : 1;
+      continue;
+    }
+    MadeMove made(game, move, scratch.arrChanges[nDepth]);
+    if (!bPromotion) {
+      nLeaves += Count(game, OtherColour(nColour), nDepth - 1, scratch);
+      continue;
+    }
+    const char cColourCase = nColour == COLOUR_WHITE ? 0 : 'a' - 'A';
+    for (char cPiece : PROMOTIONS) {
+      Promotion promotion(game, move.nTo, static_cast<char>(cPiece + cColourCase));
+      nLeaves += Count(game, OtherColour(nColour), nDepth - 1, scratch);
+    }
+  }
+  return nLeaves;
+}
+
+}  // namespace
+
+uint64_t ChessPerft(ChessGame& game, int nMoverColour, int nDepth) {
+  if (nDepth <= 0) return 1;
+  PerftScratch scratch;
+  scratch.arrMoves.resize(nDepth + 1);
+  scratch.arrChanges.resize(nDepth + 1);
+  return Count(game, nMoverColour, nDepth, scratch);
+}
+
+bool RunPerft(const PerftRequest& request, uint64_t& nLeaves, std::string& strError) {
+  if (request.nKind != GAME_TYPE_CHESS) {
+    strError = "no perft for game kind " + std::to_string(request.nKind);
+    return false;
+  }
+  if (request.nDepth < 0) {
+    strError = "the depth must not be negative";
+    return false;
+  }
+  PerftHost host;
+  ChessGame game;
+  game.SetHost(&host);
+  if (!game.LoadPosition(request.strPosition)) {
+    strError = "the position is refused: " + request.strPosition;
+    return false;
+  }
+  host.m_nColour = request.nMoverColour;
+  nLeaves = ChessPerft(game, request.nMoverColour, request.nDepth);
+  return true;
+}

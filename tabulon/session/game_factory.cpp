@@ -1,0 +1,13 @@
+#include <memory>
+
+#include "tabulon/board/board_types.h"
+#include "tabulon/chess/chess_game.h"
+#include "tabulon/session/game.h"
+
+// Each game family adds its case here as it lands.
+std::unique_ptr<BoardGame> CreateBoardGame(int nKind) {
+  switch (nKind) {
+    case GAME_TYPE_CHESS: return std::make_unique<ChessGame>();
+    default: return nullptr;
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The session's side of a game view: what the session and the game object need of it.
+// The board view and the backgammon view implement it with their drawing operations.
+
+#include <memory>
+
+class TokenMotions;
+
+class GameView {
+public:
+  virtual ~GameView() = default;
+  // A new game starts: end a press, drop marks and motions.
+  virtual void ResetView() = 0;
+  // True while motions run; received commands wait meanwhile.
+  virtual bool IsBusy() const = 0;
+  virtual void UpdateSelectionMark() = 0;
+  // The token motions of the board view; none for views without them.
+  virtual TokenMotions* GetMotions() = 0;
+};
+
+// Makes the view for a game kind; installed by the program before the session is created.
+using GameViewFactory = std::unique_ptr<GameView> (*)(int nKind);

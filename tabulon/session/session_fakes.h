@@ -1,0 +1,74 @@
+#pragma once
+
+// Stand-ins for the lobby link, the interface and the board view in the session's tests.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tabulon/board/board_game_host.h"
+#include "tabulon/session/game_view.h"
+#include "tabulon/session/interface_port.h"
+#include "tabulon/session/lobby_port.h"
+#include "tabulon/session/seat_coding.h"
+
+struct SentResult {
+  int32_t nReason;
+  uint32_t nSeatCodedWinner;
+};
+
+// Records what the session sends; game data goes to the peer's inbox when one is wired.
+class FakeLobby : public LobbyPort {
+public:
+  bool IsNetMode() const override { return m_bNetMode; }
+  bool SendGameData(const std::vector<uint8_t>& bytes) override {
+    m_arrSent.push_back(bytes);
+    if (m_pPeerInbox) m_pPeerInbox->push_back(bytes);
+    return true;
+  }
+  bool SendGameResult(int32_t nReason, int32_t nWinner, int32_t nFirstMover) override {
+    m_arrResults.push_back({nReason, EncodeSeat(static_cast<uint32_t>(nWinner), static_cast<uint32_t>(nFirstMover))});
+    return true;
+  }
+  bool SendDoubleState(int32_t, int32_t) override { return true; }
+  bool SendDrawState(int32_t, int32_t) override { return true; }
+  bool SendChat(const std::string&, int) override { return true; }
+
+  bool m_bNetMode = true;
+  std::deque<std::vector<uint8_t>>* m_pPeerInbox = nullptr;
+  std::vector<std::vector<uint8_t>> m_arrSent;
+  std::vector<SentResult> m_arrResults;
+};
+
+class FakeInterface : public InterfacePort {
+public:
+  void ShowWindow(int, bool) override {}
+  void OpenWindowById(int nWindow) override { m_arrOpened.push_back(nWindow); }
+  void UpdateWindow(int) override {}
+  void UpdateIndicatorPane(int) override {}
+  void PopupIndicatorPane(int) override {}
+  void QueueEvent(int nKind, int nCode) override { m_arrEvents.push_back(nKind * 100 + nCode); }
+  void StopSoundEvent(int) override {}
+
+  std::vector<int> m_arrOpened;
+  std::vector<int> m_arrEvents;
+};
+
+// Busy from the first started motion until the test lets the motions end.
+class FakeView : public GameView, public TokenMotions {
+public:
+  void ResetView() override { m_nMotions = 0; }
+  bool IsBusy() const override { return m_nMotions > 0; }
+  void UpdateSelectionMark() override {}
+  TokenMotions* GetMotions() override { return this; }
+  void StartMove(Token&, int, int, bool) override { ++m_nMotions; }
+  void StartRemove(Token&, int) override { ++m_nMotions; }
+  void StartCreate(Token&, int) override { ++m_nMotions; }
+  void StartFlip(Token&, int, int) override { ++m_nMotions; }
+
+  static std::unique_ptr<GameView> Make(int) { return std::make_unique<FakeView>(); }
+
+  int m_nMotions = 0;
+};

@@ -1,0 +1,72 @@
+"""Runs the substitute lobby under the test run's Wine environment and reads its log.
+
+Used by the end-to-end tests: each returns the lobby's JSON lines as dictionaries."""
+import json
+import os
+import subprocess
+import sys
+
+
+def wine_env():
+    harness = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
+    out = subprocess.run([harness, "env", os.environ["LUDO_WINE_STATE"]], check=True,
+                         capture_output=True, text=True).stdout
+    env = dict(os.environ)
+    for line in out.splitlines():
+        name, _, value = line.removeprefix("export ").partition("=")
+        env[name] = value.strip("'")
+    return env
+
+
+ENV = wine_env()
+
+
+def windows_path(path):
+    return subprocess.run(["winepath", "-w", path], env=ENV, check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def start_lobby(args):
+    lobby = os.path.join(os.environ["LUDO_BUILD"], "tools", "lobby", "lobby.exe")
+    return subprocess.Popen(["wine", lobby] + args, env=ENV, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+
+
+def finish(process):
+    out, _ = process.communicate(timeout=90)
+    return [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+
+
+def run_lobby(args):
+    return finish(start_lobby(args))
+
+
+def messages(log, direction=None, client=None):
+    return [r for r in log if "id" in r and (direction is None or r["dir"] == direction)
+            and (client is None or r["client"] == client)]
+
+
+def exit_code(log, client=0):
+    codes = [r["code"] for r in log if r.get("event") == "exit" and r["client"] == client]
+    return codes[0] if codes else None
+
+
+def reports(log, client):
+    """The probe's reports of what its NetPlay dispatched (id 250, text in hex)."""
+    return [bytes.fromhex(r["body"]["hex"]).decode() for r in messages(log, "in", client)
+            if r["id"] == 250]
+
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what, file=sys.stderr)
+
+
+def done():
+    if failures:
+        sys.exit(1)
+    print("all checks passed")
