@@ -13,6 +13,7 @@
 enum ROOM_PLACEMENT { PLACE_ROOM, PLACE_PODIUM, PLACE_SHELF };
 
 constexpr int32_t CLIP_NOT_REGISTERED = -1;
+constexpr uint32_t GAME_KIND_BACKGAMMON_ROOM = 10;
 constexpr const char* LEG_REFLECT_GROUP = "GroupRenderLegReflect";
 // The group follows this many objects (the podium top).
 constexpr size_t LEG_REFLECT_GROUP_AFTER = 1;
