@@ -1,17 +1,16 @@
 #include "tabulon/app/tabulon_steps_win32.h"
 
 #include "engine/base/application_error.h"
+#include "engine/base/structured_exception_win32.h"
 #include "engine/dxversion/dx_version_win32.h"
 #include "engine/netplay/netplay.h"
 #include "engine/settings/game_property.h"
 #include "engine/setup/start_options.h"
 #include "engine/startup/pin_to_one_cpu_win32.h"
+#include "tabulon/session/game.h"
 
-// PENDING (engine base): the structured-exception guard of engine/base replaces this
-// plain call, turning an access violation into a false result.
 bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
-  fnSteps();
-  return true;
+  return ::RunGuarded(fnSteps);
 }
 
 void TabulonSteps::InitAdvertiser() {}  // PENDING (ad link): Advertiser::Init
@@ -27,14 +26,11 @@ void TabulonSteps::ChooseResourceLibrary(const SetupRecord&) {}
 
 void TabulonSteps::GetStartOptions(SetupRecord& record) { ::GetStartOptions(record.arrOptions); }
 
-// PENDING (board-games session): Game::CreateGame; the stand-in session answers the lobby
-// link until the session's own adapter lands.
 void TabulonSteps::CreateGame(const SetupRecord& record) {
-  m_pSession = std::make_unique<StandInSession>(
-      record, [](uint32_t nReason, uint32_t nWinner, uint8_t nFirst) {
-        NetPlay::Instance()->SendGameResult(nReason, nWinner, nFirst);
-      });
-  NetPlay::Instance()->SetSession(m_pSession.get());
+  Game* pGame = Game::Instance();
+  pGame->SetLobby(&m_lobbyPort);
+  NetPlay::Instance()->SetSession(&m_lobbySession);
+  m_bGameCreated = pGame->CreateGame(record);
 }
 
 void TabulonSteps::PrepareView() {}               // PENDING (board view)
@@ -59,15 +55,17 @@ bool TabulonSteps::CreateRenderSystem(const SetupRecord&) {
 void TabulonSteps::StartRendering() {}            // PENDING (render system, ads, sound)
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
 void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
-void TabulonSteps::StartPlay() {}                 // PENDING (board-games session)
+void TabulonSteps::StartPlay() {
+  if (m_bGameCreated) Game::Instance()->StartPlay();
+}
 void TabulonSteps::RunMessageLoop() {}            // PENDING (render system: Run)
 
 bool TabulonSteps::IsNetMode() { return NetPlay::Instance()->IsNetMode(); }
 int32_t TabulonSteps::GetLinkState() { return NetPlay::Instance()->GetLinkState(); }
-bool TabulonSteps::IsGameOver() { return m_pSession != nullptr && m_pSession->IsGameOver(); }
+bool TabulonSteps::IsGameOver() { return m_bGameCreated && Game::Instance()->IsGameOver(); }
 
 void TabulonSteps::Resign() {
-  if (m_pSession != nullptr) m_pSession->Resign();
+  if (m_bGameCreated) Game::Instance()->GameOver(GAME_OVER_RESIGNED, 1, false, nullptr);
 }
 
 void TabulonSteps::CountGame() {

@@ -3,10 +3,11 @@
 // stand-in that fails the way a machine without a usable Direct3D does.
 #pragma once
 
-#include <memory>
-
+#include "engine/netplay/netplay.h"
 #include "tabulon/app/client_steps.h"
-#include "tabulon/app/standin_session.h"
+#include "tabulon/app/game_lobby_session.h"
+#include "tabulon/app/netplay_lobby_port_win32.h"
+#include "tabulon/session/game.h"
 
 class TabulonSteps : public ClientSteps {
  public:
@@ -43,5 +44,7 @@ class TabulonSteps : public ClientSteps {
   void StopSound() override;
 
  private:
-  std::unique_ptr<StandInSession> m_pSession;
+  NetPlayLobbyPort m_lobbyPort{*NetPlay::Instance()};
+  GameLobbySession m_lobbySession{*Game::Instance()};
+  bool m_bGameCreated = false;
 };
