@@ -45,10 +45,7 @@ void TabulonSteps::LoadWordFilter() {}            // PENDING (chat word filter)
 // Direct3D object cannot be created, storing that code with the installed DirectX
 // version, so the shutdown path and the lobby's view of it run for real.
 bool TabulonSteps::CreateRenderSystem(const SetupRecord&) {
-  uint32_t nVersion = 0;
-  const bool bFound = GetDirectXVersion(nVersion);
-  ApplicationError::Instance()->SetCode(
-      DirectXFailureCode(bFound ? std::optional<uint32_t>(nVersion) : std::nullopt));
+  ApplicationError::Instance()->SetCode(LookUpDirectXFailureCode());
   return false;
 }
 
