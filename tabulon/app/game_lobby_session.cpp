@@ -24,12 +24,15 @@ void GameLobbySession::GameOver(uint32_t nWinner, uint32_t nReason, bool bNetMes
                   arrTail);
 }
 
-// PENDING (session's lobby commands, interface, render loop): the handlers below reach
-// Game::Pause, Resume, OnNextGame, OnNewGame, OnTournamentFinished, OnDoubleState and
-// OnDrawState, the chat pane's event queue and RenderSystem::Quit once those land.
+void GameLobbySession::QuitSession() {
+  if (m_fnQuit) m_fnQuit();
+}
+
+// PENDING (session's lobby commands, interface): the handlers below reach Game::Pause,
+// Resume, OnNextGame, OnNewGame, OnTournamentFinished, OnDoubleState and OnDrawState and
+// the chat pane's event queue once those land.
 void GameLobbySession::Pause(uint32_t) {}
 void GameLobbySession::Resume() {}
-void GameLobbySession::QuitSession() {}
 void GameLobbySession::OnNextGame(uint32_t) {}
 void GameLobbySession::OnNewGame(const NewGameCommand&) {}
 void GameLobbySession::OnTournamentFinished(const std::string&) {}

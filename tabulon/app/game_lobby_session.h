@@ -1,6 +1,8 @@
 // The board-games session behind the lobby link's port: received commands reach Game.
 #pragma once
 
+#include <functional>
+
 #include "engine/netplay/lobby_session.h"
 
 class Game;
@@ -8,6 +10,8 @@ class Game;
 class GameLobbySession : public LobbySession {
  public:
   explicit GameLobbySession(Game& game) : m_game(game) {}
+  // How the lobby's end of the session leaves the message loop.
+  void SetQuit(std::function<void()> fnQuit) { m_fnQuit = std::move(fnQuit); }
 
   bool IsViewBusy() const override;
   uint8_t GetFirstShooter() const override;
@@ -27,4 +31,5 @@ class GameLobbySession : public LobbySession {
 
  private:
   Game& m_game;
+  std::function<void()> m_fnQuit;
 };

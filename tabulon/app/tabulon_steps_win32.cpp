@@ -1,14 +1,15 @@
 #include "tabulon/app/tabulon_steps_win32.h"
 
-#include "engine/base/application_error.h"
 #include "engine/base/structured_exception_win32.h"
-#include "engine/dxversion/dx_version_win32.h"
 #include "engine/netplay/netplay.h"
+#include "engine/render/render_system_win32.h"
+#include "engine/resources/resource_library.h"
 #include "engine/settings/game_property.h"
 #include "engine/setup/start_options.h"
 #include "engine/startup/pin_to_one_cpu_win32.h"
-#include "tabulon/session/game.h"
 
+// PENDING (engine base): the structured-exception guard of engine/base replaces this
+// plain call, turning an access violation into a false result.
 bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
   return ::RunGuarded(fnSteps);
 }
@@ -21,14 +22,21 @@ bool TabulonSteps::ReadSetup(SetupRecord& record) {
   return NetPlay::Instance()->ReadSetup(record);
 }
 
-// PENDING (resource libraries): the library chosen by the game kind.
-void TabulonSteps::ChooseResourceLibrary(const SetupRecord&) {}
+void TabulonSteps::ChooseResourceLibrary(const SetupRecord& record) {
+  ResourceLibrary::Instance()->SelectGameLibrary(record.nGameKind);
+}
 
-void TabulonSteps::GetStartOptions(SetupRecord& record) { ::GetStartOptions(record.arrOptions); }
+void TabulonSteps::GetStartOptions(SetupRecord& record) {
+  ::GetStartOptions(record.arrOptions);
+  ResourceLibrary::Instance()->SetLowGraphics(record.arrOptions[OPT_LOW_GRAPHICS] != 0);
+}
 
+// PENDING (board-games session): Game::CreateGame; the stand-in session answers the lobby
+// link until the session's own adapter lands.
 void TabulonSteps::CreateGame(const SetupRecord& record) {
   Game* pGame = Game::Instance();
   pGame->SetLobby(&m_lobbyPort);
+  m_lobbySession.SetQuit([] { RenderSystem::Instance()->Quit(); });
   NetPlay::Instance()->SetSession(&m_lobbySession);
   m_bGameCreated = pGame->CreateGame(record);
 }
@@ -41,12 +49,13 @@ void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
 void TabulonSteps::SetupFlyIn() {}                // PENDING (cinematograph)
 void TabulonSteps::LoadWordFilter() {}            // PENDING (chat word filter)
 
-// STAND-IN until the render system lands: start-up goes the way of a machine whose
-// Direct3D object cannot be created, storing that code with the installed DirectX
-// version, so the shutdown path and the lobby's view of it run for real.
-bool TabulonSteps::CreateRenderSystem(const SetupRecord&) {
-  ApplicationError::Instance()->SetCode(LookUpDirectXFailureCode());
-  return false;
+// The lobby link's step runs inside every frame: at most one received command.
+bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
+  RenderSystem* pSystem = RenderSystem::Instance();
+  pSystem->Services().nGameKind = record.nGameKind;
+  pSystem->GetFrameUpdate().SetHook(STEP_LOBBY,
+                                    [](float fStep) { NetPlay::Instance()->Update(fStep); });
+  return pSystem->Create(record.arrOptions);
 }
 
 void TabulonSteps::StartRendering() {}            // PENDING (render system, ads, sound)
@@ -55,7 +64,7 @@ void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematogra
 void TabulonSteps::StartPlay() {
   if (m_bGameCreated) Game::Instance()->StartPlay();
 }
-void TabulonSteps::RunMessageLoop() {}            // PENDING (render system: Run)
+void TabulonSteps::RunMessageLoop() { RenderSystem::Instance()->Run(); }
 
 bool TabulonSteps::IsNetMode() { return NetPlay::Instance()->IsNetMode(); }
 int32_t TabulonSteps::GetLinkState() { return NetPlay::Instance()->GetLinkState(); }
