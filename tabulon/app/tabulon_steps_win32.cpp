@@ -1,5 +1,6 @@
 #include "tabulon/app/tabulon_steps_win32.h"
 
+#include "engine/base/structured_exception_win32.h"
 #include "engine/netplay/netplay.h"
 #include "engine/render/render_system_win32.h"
 #include "engine/resources/resource_library.h"
@@ -10,8 +11,7 @@
 // PENDING (engine base): the structured-exception guard of engine/base replaces this
 // plain call, turning an access violation into a false result.
 bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
-  fnSteps();
-  return true;
+  return ::RunGuarded(fnSteps);
 }
 
 void TabulonSteps::InitAdvertiser() {}  // PENDING (ad link): Advertiser::Init
@@ -34,12 +34,11 @@ void TabulonSteps::GetStartOptions(SetupRecord& record) {
 // PENDING (board-games session): Game::CreateGame; the stand-in session answers the lobby
 // link until the session's own adapter lands.
 void TabulonSteps::CreateGame(const SetupRecord& record) {
-  m_pSession = std::make_unique<StandInSession>(
-      record, [](uint32_t nReason, uint32_t nWinner, uint8_t nFirst) {
-        NetPlay::Instance()->SendGameResult(nReason, nWinner, nFirst);
-      });
-  m_pSession->SetQuit([] { RenderSystem::Instance()->Quit(); });
-  NetPlay::Instance()->SetSession(m_pSession.get());
+  Game* pGame = Game::Instance();
+  pGame->SetLobby(&m_lobbyPort);
+  m_lobbySession.SetQuit([] { RenderSystem::Instance()->Quit(); });
+  NetPlay::Instance()->SetSession(&m_lobbySession);
+  m_bGameCreated = pGame->CreateGame(record);
 }
 
 void TabulonSteps::PrepareView() {}               // PENDING (board view)
@@ -62,15 +61,17 @@ bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
 void TabulonSteps::StartRendering() {}            // PENDING (render system, ads, sound)
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
 void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
-void TabulonSteps::StartPlay() {}                 // PENDING (board-games session)
+void TabulonSteps::StartPlay() {
+  if (m_bGameCreated) Game::Instance()->StartPlay();
+}
 void TabulonSteps::RunMessageLoop() { RenderSystem::Instance()->Run(); }
 
 bool TabulonSteps::IsNetMode() { return NetPlay::Instance()->IsNetMode(); }
 int32_t TabulonSteps::GetLinkState() { return NetPlay::Instance()->GetLinkState(); }
-bool TabulonSteps::IsGameOver() { return m_pSession != nullptr && m_pSession->IsGameOver(); }
+bool TabulonSteps::IsGameOver() { return m_bGameCreated && Game::Instance()->IsGameOver(); }
 
 void TabulonSteps::Resign() {
-  if (m_pSession != nullptr) m_pSession->Resign();
+  if (m_bGameCreated) Game::Instance()->GameOver(GAME_OVER_RESIGNED, 1, false, nullptr);
 }
 
 void TabulonSteps::CountGame() {
