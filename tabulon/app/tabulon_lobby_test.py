@@ -4,12 +4,21 @@ codes and without a message; a session opens its render window and runs frames u
 the lobby ends it (link state 0xFFFFFFFF), without a resignation, then sends the ad
 statistics and, last, its exit code 0; the game counter grows as the shutdown rules say
 (read from outside with wine reg query)."""
+import atexit
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+
+# The game counter is a setting that other tests expect at its default: this test grows it
+# in a Wine prefix of its own.
+HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
+os.environ["LUDO_WINE_STATE"] = os.path.join(os.environ["LUDO_BUILD"], "wine-env-tabulon")
+subprocess.run([HARNESS, "start", os.environ["LUDO_WINE_STATE"]], check=True,
+               stdout=subprocess.DEVNULL)
+atexit.register(subprocess.run, [HARNESS, "stop", os.environ["LUDO_WINE_STATE"]])
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
 from lobby_run import ENV, check, done, exit_code, messages, run_lobby, start_lobby, finish, \
