@@ -47,12 +47,13 @@ add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/.meshes.stamp
           ${LUDO_BUILDER_DATA}/.meshes.stamp
   DEPENDS ${meshgen_py} ${LUDO_RESOURCE_NAMES}
   COMMENT "Generating meshes")
+set(LUDO_INTERFACE_LAYOUTS ${LUDO_DATA_SRC}/manifest/interface_layouts.txt)
 file(GLOB texturegen_py CONFIGURE_DEPENDS ${DATABUILD}/texturegen/*.py)
 file(GLOB texture_parts CONFIGURE_DEPENDS ${LUDO_DATA_SRC}/effects/*_textures.fxh)
 add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/.textures.stamp
   COMMAND ${LUDO_PYTHON} ${DATABUILD}/texturegen/build_textures.py ${LUDO_BUILDER_DATA}
-          ${LUDO_BUILDER_DATA}/.textures.stamp ${texture_parts}
-  DEPENDS ${texturegen_py} ${texture_parts}
+          ${LUDO_BUILDER_DATA}/.textures.stamp ${LUDO_INTERFACE_LAYOUTS} ${texture_parts}
+  DEPENDS ${texturegen_py} ${texture_parts} ${LUDO_INTERFACE_LAYOUTS}
   COMMENT "Generating textures")
 add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/.sounds.stamp
   COMMAND ${LUDO_PYTHON} ${DATABUILD}/soundgen/build_sounds.py ${LUDO_BUILDER_DATA}/Sounds

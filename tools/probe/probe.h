@@ -9,6 +9,7 @@
 #include <d3dx9.h>
 #include <dsound.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ void CheckLibraries(IDirect3DDevice9* pDevice, const std::string& strBuilder, co
                     const std::vector<manifest::Entry>& arrEntries, Report& report);
 
 // The test scene, in probe_scene_win32.cpp.
+// A texture by the name its effect describes it under (null when it did not load).
+using TextureSource = std::function<IDirect3DTexture9*(const std::string&)>;
+
+// Draws interface elements over the scene with the effect's interface technique.
+void DrawInterface(IDirect3DDevice9* pDevice, ID3DXEffect* pEffect, const TextureSource& texture, Report& report);
+
 bool DrawScene(IDirect3DDevice9* pDevice, ID3DXEffect* pEffect, const std::string& strBuilder,
                const std::string& strSceneFile, const std::string& strShot, Report& report);
 

@@ -169,6 +169,7 @@ bool DrawScene(IDirect3DDevice9* pDevice, ID3DXEffect* pEffect, const std::strin
     report.Check(scene.Draw(item.strMesh, item.strTechnique, Placement(item.strPlacement), item.mapTextures),
                  "draw " + item.strMesh + " with " + item.strTechnique);
   DrawPieces(scene, report);
+  DrawInterface(pDevice, pEffect, [&scene](const std::string& strName) { return scene.Texture(strName); }, report);
   pDevice->EndScene();
   IDirect3DSurface9* pBack = nullptr;
   pDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pBack);

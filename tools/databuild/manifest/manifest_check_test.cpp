@@ -10,6 +10,7 @@
 
 #include "engine/base/name_hash.h"
 #include "tools/databuild/fxc/effect_binary.h"
+#include "tools/databuild/manifest/interface_layout.h"
 #include "tools/databuild/manifest/resource_list.h"
 #include "tools/databuild/manifest/x_mesh_info.h"
 
@@ -132,6 +133,55 @@ TEST(Manifest, EveryMeshHasItsSubsetsAndSixteenBitIndices) {
       EXPECT_EQ(info.nFaces, 2);
     }
   }
+}
+
+TEST(InterfaceLayout, RowsAndPngHeadersAreReadStrictly) {
+  std::vector<TextureLayout> arrOut;
+  std::string strError;
+  ASSERT_TRUE(ParseLayoutTable("# comment\n\ntxtr_a 128 16 8 tiles: 0 corner\n", arrOut, strError)) << strError;
+  ASSERT_EQ(arrOut.size(), 1u);
+  EXPECT_EQ(arrOut[0].nCells, 8);
+  // Missing numbers, a side that is no power of two, cells that split a texel, no cells.
+  for (const char* szBad : {"txtr_a 128 16\n", "txtr_a 96 16 1\n", "txtr_a 64 32 3\n", "txtr_a 64 32 0\n"})
+    EXPECT_FALSE(ParseLayoutTable(szBad, arrOut, strError)) << szBad;
+
+  std::string strPng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x02\0\0\0\0\x20", 24);
+  int nW = 0, nH = 0;
+  ASSERT_TRUE(ReadPngSize(strPng, nW, nH));
+  EXPECT_EQ(nW, 512);
+  EXPECT_EQ(nH, 32);
+  EXPECT_FALSE(ReadPngSize(strPng.substr(0, 20), nW, nH));
+  strPng[1] = 'J';
+  EXPECT_FALSE(ReadPngSize(strPng, nW, nH));
+}
+
+// The interface picks cells by texture coordinates alone, so a texture of another size
+// or cell count than its layout shows the wrong picture without any error.
+TEST(Manifest, InterfaceTexturesHaveTheirLayouts) {
+  std::vector<TextureLayout> arrLayouts;
+  std::string strError;
+  ASSERT_TRUE(ParseLayoutTable(ReadText(LUDO_INTERFACE_LAYOUTS), arrLayouts, strError)) << strError;
+  std::set<std::string> setLaidOut, setDescribed;
+  for (const TextureLayout& layout : arrLayouts) setLaidOut.insert(layout.strName);
+  for (const auto& mapSet : EFFECT_OF_SECTION_SET) {
+    SCOPED_TRACE(mapSet.at("effect"));
+    const fxc::Effect effect = LoadEffect(mapSet.at("effect"));
+    for (const TextureLayout& layout : arrLayouts) {
+      const fxc::Variable* pParam = effect.FindParameter(layout.strName);
+      std::string strFile;
+      if (!pParam || !fxc::GetStringAnnotation(*pParam, "file", strFile)) continue;  // another game's texture
+      setDescribed.insert(layout.strName);
+      int nW = 0, nH = 0;
+      ASSERT_TRUE(ReadPngSize(ReadText(BUILDER / strFile), nW, nH)) << strFile << " is no PNG";
+      EXPECT_EQ(nW, layout.nWidth) << layout.strName;
+      EXPECT_EQ(nH, layout.nHeight) << layout.strName;
+    }
+    for (const fxc::Variable& param : effect.arrParameters) {
+      if (param.strName.rfind("txtr_gui_", 0) != 0) continue;
+      EXPECT_TRUE(setLaidOut.count(param.strName)) << param.strName << " has no layout";
+    }
+  }
+  EXPECT_EQ(setDescribed, setLaidOut) << "a laid-out texture that no effect describes";
 }
 
 TEST(Manifest, ResourceNamesHashApart) {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Builds every texture that the effect sources describe.
 
-    build_textures.py OUT_DIR STAMP EFFECT_PART.fxh...
+    build_textures.py OUT_DIR STAMP INTERFACE_LAYOUTS EFFECT_PART.fxh...
 Reads the "file" annotation of each texture parameter and draws the texture whose
 recipe matches its name (recipes below, most specific first), in the format its file
 extension names."""
@@ -12,7 +12,7 @@ import zlib
 
 from PIL import Image, ImageDraw
 
-import interface_art as ui
+import interface_table
 import materials as mt
 
 WARM_WOOD = ((92, 52, 26), (170, 108, 58))
@@ -157,9 +157,6 @@ def recipes():
     add(r"chip_(white|red)(_select)?$", (128, 128), lambda n, s, k: chip((236, 226, 204) if "white" in n else (170, 30, 26), "select" in n))
     add(r"dice_white$", (512, 128), lambda n, s, k: dice_faces())
     add(r"helper_diamond$", (64, 64), lambda n, s, k: cell_mark((255, 220, 90), ring=False))
-    add(r"gui_", None, None)
-    add(r"text_background$", (32, 32), lambda n, s, k: ui.panel(32, 32, (30, 60, 30), 200))
-    add(r"rating_set$", (16, 128), lambda n, s, k: rating_set())
     return R
 
 
@@ -216,69 +213,15 @@ def points_overlay(s):
     return img
 
 
-def rating_set():
-    img = Image.new("RGBA", (16, 128), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(img)
-    for k in range(8):
-        draw.polygon([(8, k * 16 + 1), (15, k * 16 + 8), (8, k * 16 + 15), (1, k * 16 + 8)],
-                     fill=(255, 200 - k * 20, 40 + k * 20, 255))
-    return img
-
-
-def gui_texture(short):
-    arrow_r = [(0.35, 0.25), (0.7, 0.5), (0.35, 0.75)]
-    arrow_l = [(0.65, 0.25), (0.3, 0.5), (0.65, 0.75)]
-    table = {
-        "gui_btn_winmode": lambda: ui.button(32, ui.sym_poly([(0.25, 0.3), (0.75, 0.3), (0.75, 0.7), (0.25, 0.7)])),
-        "gui_btn_double": lambda: ui.button(32, ui.sym_text("x2")),
-        "gui_btn_closeapp": lambda: ui.button(32, ui.sym_text("X")),
-        "gui_btn_surrend": lambda: ui.button(32, ui.sym_text("R")),
-        "gui_btn_draw": lambda: ui.button(32, ui.sym_text("=")),
-        "gui_btn_bgm_move": lambda: ui.button(64, ui.sym_poly(arrow_r)),
-        "gui_btn_bgm_roll": lambda: ui.button(64, ui.sym_text("Roll")),
-        "gui_btn_bgm_undo": lambda: ui.button(64, ui.sym_poly(arrow_l)),
-        "gui_main_button": lambda: ui.bar_button(128, 64),
-        "gui_menu_button": lambda: ui.bar_button(128, 32, ""),
-        "gui_wnd_frame": ui.frame_tiles, "gui_wnd_fillbgr": ui.fill_tiles,
-        "gui_smile_face": ui.smiley_sheet, "gui_timer_panel": ui.dial, "gui_timer_arrow": ui.hand,
-        "gui_chat_panel": lambda: ui.panel(256, 128), "gui_info_panel": lambda: ui.panel(256, 32),
-        "gui_panel_turn1_1": lambda: ui.panel(256, 64), "gui_panel_turn1_2": lambda: ui.panel(256, 64, (90, 56, 28)),
-        "gui_panel_score1_1": lambda: ui.panel(256, 64), "gui_panel_score1_2": lambda: ui.panel(256, 64, (90, 56, 28)),
-        "gui_rollpower": lambda: ui.panel(64, 64, (140, 40, 20)),
-        "gui_ctrl_border": lambda: ui.panel(128, 32), "gui_ctrl_next": lambda: ui.button(16, ui.sym_poly(arrow_r), (90, 56, 28)).crop((0, 0, 16, 16)),
-        "gui_ctrl_prev": lambda: ui.button(16, ui.sym_poly(arrow_l), (90, 56, 28)).crop((0, 0, 16, 16)),
-        "gui_slider_indic": lambda: ui.panel(128, 16, (30, 20, 16)), "gui_slider_button": lambda: ui.button(32, ui.sym_text("")),
-        "gui_slider_thumb": lambda: ui.button(16, ui.sym_text("")).crop((0, 0, 16, 16)),
-        "gui_cbox_sign": lambda: ui.states(32, 32, ui.round_button(ui.sym_text("v")), 2),
-        "gui_man8_see": lambda: ui.button(16, ui.sym_text("?")).crop((0, 0, 16, 16)),
-        "gui_smile_body": lambda: ui.panel(256, 64), "gui_smile_select": lambda: ui.panel(64, 64, (120, 90, 30), 160),
-        "gui_signs_chess": lambda: ui.signs("K", "K"), "gui_signs_checkers": lambda: ui.signs("O", "O"),
-        "gui_signs_halma": lambda: ui.signs("H", "H"), "gui_signs_bgm": lambda: ui.signs("W", "R"),
-        "gui_signs_go": lambda: ui.signs("", ""), "gui_signs_gomoku": lambda: ui.signs("X", "O"),
-    }
-    for k, word in ((1, "Your turn"), (2, "Time is up"), (3, "Check!")):
-        table["gui_msg_%d" % k] = lambda word=word: ui.panel(256, 64, title=word)
-    for name, text in (("queen", "Q"), ("rook", "R"), ("bishop", "B"), ("knight", "N")):
-        table["gui_btn_" + name] = lambda text=text: ui.button(64, ui.sym_text(text))
-    for name, text in (("back", "<"), ("double", "x2"), ("draw", "="), ("endgame", "X"), ("help", "?"), ("settings", "S")):
-        table["gui_icon_" + name] = lambda text=text: ui.button(32, ui.sym_text(text))
-    for name, text in (("locked", "L"), ("unlock", "U"), ("nosmiles", "-"), ("smileson", ":)"), ("mute", "M"),
-                       ("soundon", "S"), ("minimize", "_"), ("restore", "^")):
-        table["gui_chat_" + name] = lambda text=text: ui.button(16, ui.sym_text(text))
-    table["gui_btn_smiles_open"] = lambda: ui.button(16, ui.sym_text(":)"))
-    table["gui_btn_smiles_close"] = lambda: ui.button(16, ui.sym_text("x"))
-    return table[short]()
-
-
-def make(name):
+def make(name, layouts):
     short = name[len("txtr_"):]
+    if interface_table.is_interface(short):
+        return interface_table.make(short, layouts)
     seed = seed_of(name)
     for pattern, size, maker in recipes():
         m = pattern.search(short)
         if not m:
             continue
-        if short.startswith("gui_"):
-            return gui_texture(short)
         if short in POSTERS or short.startswith("poster_"):
             title, sub, colours = POSTERS[short]
             return far_room((256, 256), seed) if short == "far_room" else mt.poster(poster_size(short), title, sub, colours, seed)
@@ -297,9 +240,10 @@ def described_textures(paths):
     return found
 
 
-def main(out_dir, stamp, *effect_parts):
+def main(out_dir, stamp, layout_table, *effect_parts):
+    layouts = interface_table.read_layouts(layout_table)
     for name, rel in sorted(described_textures(effect_parts)):
-        img = make(name)
+        img = make(name, layouts)
         path = os.path.join(out_dir, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         if rel.endswith(".jpg"):
