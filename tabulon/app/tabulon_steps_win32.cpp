@@ -3,6 +3,8 @@
 #include "engine/base/application_error.h"
 #include "engine/dxversion/dx_version_win32.h"
 #include "engine/netplay/netplay.h"
+#include "engine/render/render_system_win32.h"
+#include "engine/room/pub_hall_win32.h"
 #include "engine/settings/game_property.h"
 #include "engine/setup/start_options.h"
 #include "engine/startup/pin_to_one_cpu_win32.h"
@@ -14,7 +16,7 @@ bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
   return true;
 }
 
-void TabulonSteps::InitAdvertiser() {}  // PENDING (ad link): Advertiser::Init
+void TabulonSteps::InitAdvertiser() { PubHallInitAds(); }
 
 void TabulonSteps::PinToOneCpu() { ::PinToOneCpu(); }
 
@@ -30,6 +32,7 @@ void TabulonSteps::GetStartOptions(SetupRecord& record) { ::GetStartOptions(reco
 // PENDING (board-games session): Game::CreateGame; the stand-in session answers the lobby
 // link until the session's own adapter lands.
 void TabulonSteps::CreateGame(const SetupRecord& record) {
+  m_nGameKind = record.nGameKind;
   m_pSession = std::make_unique<StandInSession>(
       record, [](uint32_t nReason, uint32_t nWinner, uint8_t nFirst) {
         NetPlay::Instance()->SendGameResult(nReason, nWinner, nFirst);
@@ -38,8 +41,13 @@ void TabulonSteps::CreateGame(const SetupRecord& record) {
 }
 
 void TabulonSteps::PrepareView() {}               // PENDING (board view)
-void TabulonSteps::SetCameraLimits() {}           // PENDING (camera)
-void TabulonSteps::BuildScene(uint8_t) {}         // PENDING (room scene)
+void TabulonSteps::SetCameraLimits() { PubHallSetLimits(m_nGameKind); }
+
+// PENDING (board view): the board's centre and size come from the game view; until it
+// exists the room stands round a board of the usual size at the origin.
+void TabulonSteps::BuildScene(uint8_t nRoomType) {
+  PubHallBuild(m_nGameKind, nRoomType, CameraBoard{0.0f, 0.0f, 1800.0f, 1800.0f}, {});
+}
 void TabulonSteps::LoadSounds() {}                // PENDING (sound library)
 void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
 void TabulonSteps::SetupFlyIn() {}                // PENDING (cinematograph)
@@ -56,7 +64,8 @@ bool TabulonSteps::CreateRenderSystem(const SetupRecord&) {
   return false;
 }
 
-void TabulonSteps::StartRendering() {}            // PENDING (render system, ads, sound)
+// PENDING (sound): sound starts here too.
+void TabulonSteps::StartRendering() { PubHallStart(*RenderSystem::Instance()); }
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
 void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
 void TabulonSteps::StartPlay() {}                 // PENDING (board-games session)
@@ -75,10 +84,13 @@ void TabulonSteps::CountGame() {
   pProperties->SetValue(pProperties->GetValue(PROP_COUNTER_GAMES) + 1, PROP_COUNTER_GAMES, true);
 }
 
-// PENDING (ad link): Advertiser::GetStatistics; until then the link is not connected.
-void TabulonSteps::SendAdStats() { NetPlay::Instance()->SendAdStats({1}); }
+void TabulonSteps::SendAdStats() {
+  std::vector<uint32_t> arrStatistics;
+  PubHallStatistics(arrStatistics);
+  NetPlay::Instance()->SendAdStats(arrStatistics);
+}
 
-void TabulonSteps::RequestAdReload() {}           // PENDING (ad link)
+void TabulonSteps::RequestAdReload() { PubHallRequestReload(); }
 void TabulonSteps::SendExitCode() { NetPlay::Instance()->SendExitCode(); }
 void TabulonSteps::DestroyReceiverWindow() { NetPlay::Instance()->DestroyReceiverWindow(); }
 void TabulonSteps::FreeInterface() {}             // PENDING (interface)

@@ -44,4 +44,5 @@ class TabulonSteps : public ClientSteps {
 
  private:
   std::unique_ptr<StandInSession> m_pSession;
+  uint32_t m_nGameKind = 0;
 };
