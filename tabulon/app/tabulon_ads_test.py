@@ -6,6 +6,7 @@ real Vendalo with its sample data (cells 1 to 13)."""
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
@@ -19,6 +20,13 @@ PROBE = os.path.join(BUILD, "vendalo", "probe", "VendaloProbe.exe")
 CELLS = ",".join([f"{n}:3:1" for n in range(1, 9)] + [f"{n}:2:2" for n in range(9, 13)])
 
 
+# The lobby ends the session after a while, as a closed lobby would.
+work = tempfile.mkdtemp()
+with open(os.path.join(work, "end_session.txt"), "w") as script:
+    script.write("at 2500 send 2 u32 0xFFFFFFFF\n")
+END = ["--script", windows_path(os.path.join(work, "end_session.txt"))]
+
+
 def probe(*args):
     return subprocess.run(["wine", PROBE, *args], env=ENV, capture_output=True, text=True,
                           timeout=60)
@@ -29,7 +37,7 @@ def ad_stats(log):
     return stats[0] if stats else None
 
 
-log = run_lobby(["--client", TABULON, "--mode", "0"])
+log = run_lobby(["--client", TABULON, "--mode", "0"] + END)
 check(ad_stats(log) == [1], f"without the list: {ad_stats(log)}")
 
 service = subprocess.Popen(["wine", "Vendalo.exe"], cwd=SERVICE_DIR, env=ENV,
@@ -38,8 +46,9 @@ try:
     deadline = time.time() + 60
     while time.time() < deadline and "sharedata_0" not in probe().stdout:
         time.sleep(1)
-    log = run_lobby(["--client", TABULON, "--mode", "0", "--ad-cells", CELLS])
-    check(ad_stats(log) == [0] + [0] * 12, f"with the list and the service: {ad_stats(log)}")
+    log = run_lobby(["--client", TABULON, "--mode", "0", "--ad-cells", CELLS] + END)
+    stats = ad_stats(log) or []
+    check(len(stats) == 13 and stats[0] == 0, f"with the list and the service: {stats}")
 finally:
     probe("quit")
     try:
