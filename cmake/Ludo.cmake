@@ -64,14 +64,12 @@ function(ludo_wine_test_properties name timeout lock)
     LABELS wine
     TIMEOUT ${timeout}
     ENVIRONMENT "LUDO_WINE_STATE=${LUDO_WINE_STATE};LUDO_TOOLS=${LUDO_TOOLS}")
-  # Tests share one virtual display, and a screenshot shows whatever window is on top:
-  # by default Windows-side tests take turns with the display. A test that opens no
-  # visible window may name another lock (or NO_DISPLAY) to run beside the others.
-  if(NOT lock)
-    set(lock xdisplay)
-  endif()
+  # Tests share one virtual display (a screenshot shows whatever window is on top) and
+  # one Wine session, in which window class names, mappings and the ad service's window
+  # are global: Windows-side tests take turns. Only a test that names NO_DISPLAY, and
+  # creates no window and no named object, runs beside the others.
   if(NOT lock STREQUAL "NO_DISPLAY")
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${lock})
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "xdisplay;${lock}")
   endif()
 endfunction()
 

@@ -40,14 +40,24 @@ enum : uint32_t {
 // to create a device.
 constexpr uint32_t ERR_MASK_DEVICE_RETRY = 0x01000000;
 
+// Narrows a stored code after the last failed attempt to create a device: of the
+// detail bits only those set both in the mask and in 0x0FFF0000 stay. The group nibble
+// stays too, and a code without a group becomes the Direct3D group, so that a client
+// whose device could not be made never exits with 0 (success) to the lobby.
+constexpr uint32_t NarrowErrorCode(uint32_t nCode, uint32_t nMask) {
+  uint32_t nGroup = nCode & 0xF0000000u;
+  if (nGroup == 0)
+    nGroup = ERR_D3D_CREATE;
+  return nGroup | (nCode & nMask & 0x0FFF0000u);
+}
+
 class ApplicationError : public SingletonBase {
 public:
   static ApplicationError* Instance();
 
   // A new code replaces the stored one.
   void SetCode(uint32_t nCode) { m_nCode = nCode; }
-  // Keeps only the bits set both in the mask and in 0x0FFF0000.
-  void MaskCode(uint32_t nMask) { m_nCode &= nMask & 0x0FFF0000u; }
+  void MaskCode(uint32_t nMask) { m_nCode = NarrowErrorCode(m_nCode, nMask); }
   uint32_t GetCode() const { return m_nCode; }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(ApplicationError, NewCodeReplacesAndMaskKeepsOnlyTheMiddleBits) {
+TEST(ApplicationError, NewCodeReplacesAndMaskKeepsTheGroupAndTheMaskedBits) {
   ApplicationError* pError = ApplicationError::Instance();
   pError->SetCode(ERR_NO_LOBBY_WINDOW);
   pError->SetCode(ERR_DEVICE_MULTISAMPLING);
@@ -12,10 +12,12 @@ TEST(ApplicationError, NewCodeReplacesAndMaskKeepsOnlyTheMiddleBits) {
     uint32_t nCode, nMask, nResult;
   };
   const Case arrCases[] = {
-      {0x1FFFFFFFu, ERR_MASK_DEVICE_RETRY, 0x01000000u},
-      {0x10000900u, ERR_MASK_DEVICE_RETRY, 0u},  // the DirectX version bits go
-      {0xFFFFFFFFu, 0xFFFFFFFFu, 0x0FFF0000u},   // the group nibble never survives
-      {0x12345678u, 0x00F00000u, 0x00300000u},
+      {0x1FFFFFFFu, ERR_MASK_DEVICE_RETRY, 0x11000000u},
+      {0x10000900u, ERR_MASK_DEVICE_RETRY, 0x10000000u},  // the DirectX version bits go
+      {ERR_DEVICE_MULTISAMPLING, ERR_MASK_DEVICE_RETRY, 0x50000000u},
+      {ERR_NONE, ERR_MASK_DEVICE_RETRY, ERR_D3D_CREATE},  // a failed device never exits 0
+      {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFF0000u},
+      {0x12345678u, 0x00F00000u, 0x10300000u},
   };
   for (const Case& c : arrCases) {
     pError->SetCode(c.nCode);

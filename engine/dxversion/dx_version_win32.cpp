@@ -121,3 +121,9 @@ bool GetDirectXVersion(uint32_t& nVersion) {
   if (nFound) nVersion = *nFound;
   return nFound.has_value();
 }
+
+uint32_t LookUpDirectXFailureCode() {
+  uint32_t nVersion = 0;
+  const bool bFound = GetDirectXVersion(nVersion);
+  return DirectXFailureCode(bFound ? std::optional<uint32_t>(nVersion) : std::nullopt);
+}

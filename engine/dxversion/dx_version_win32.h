@@ -13,3 +13,6 @@ bool GetDirectXVersionViaFileVersions(uint32_t& nMajor, uint32_t& nMinor, char& 
 bool GetFileVersion(const std::string& strPath, uint64_t& nVersion);
 // On failure nVersion is 0.
 bool GetDirectXVersion(uint32_t& nVersion);
+// The code to store when the Direct3D object cannot be created: ERR_D3D_CREATE with the
+// installed version, or ERR_D3D_CREATE_NO_VERSION when none can be found.
+uint32_t LookUpDirectXFailureCode();

@@ -11,6 +11,7 @@ TEST(DxVersionWin32, SystemLibrariesShowDirectX9) {
   ASSERT_TRUE(GetDirectXVersion(nVersion));
   EXPECT_GE(nVersion, 0x00090000u);
   EXPECT_LT(nVersion, 0x000A0000u);
+  EXPECT_EQ(LookUpDirectXFailureCode(), 0x10000000u | nVersion);
 }
 
 TEST(DxVersionWin32, UnreadableFileHasNoVersion) {

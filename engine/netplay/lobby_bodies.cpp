@@ -25,9 +25,10 @@ static std::string BoundedText(ByteSpan bytes, size_t nMax) {
   return std::string(bytes.begin(), itEnd);
 }
 
-std::optional<NewGameBody> DecodeNewGame(ByteSpan body) {
-  if (body.size() < NEW_GAME_BODY_SIZE) return std::nullopt;
-  NewGameBody out;
+std::optional<NewGameCommand> DecodeNewGame(ByteSpan body) {
+  // The first mover picks who moves first in this client's numbering: only 0 or 1 mean one.
+  if (body.size() < NEW_GAME_BODY_SIZE || body[20] > 1) return std::nullopt;
+  NewGameCommand out;
   out.strOpponentName = BoundedText(body.first(NEW_GAME_NAME_SIZE), NEW_GAME_NAME_SIZE);
   out.nOpponentRating = ReadU32(&body[16]);
   out.nFirstShooter = body[20];
@@ -89,7 +90,7 @@ Bytes EncodeChat(const std::string& strName, const std::string& strText, uint8_t
   return vecOut;
 }
 
-Bytes EncodeNewGame(const NewGameBody& body) {
+Bytes EncodeNewGame(const NewGameCommand& body) {
   Bytes vecOut(NEW_GAME_BODY_SIZE, 0);
   std::memcpy(vecOut.data(), body.strOpponentName.data(),
               std::min(body.strOpponentName.size(), NEW_GAME_NAME_SIZE - 1));

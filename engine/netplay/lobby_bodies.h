@@ -30,7 +30,7 @@ inline constexpr size_t NEW_GAME_NAME_SIZE = 16;
 inline constexpr uint32_t REASON_RESIGNED = 1;
 inline constexpr uint32_t REASON_TERMINATED = 7;
 
-struct NewGameBody {
+struct NewGameCommand {
   std::string strOpponentName;
   uint32_t nOpponentRating = 0;
   uint8_t nFirstShooter = 0;
@@ -51,7 +51,9 @@ uint32_t ReadU32(const uint8_t* p);
 void AppendU32(Bytes& vecOut, uint32_t nValue);
 
 std::optional<uint32_t> DecodeU32Body(ByteSpan body);
-std::optional<NewGameBody> DecodeNewGame(ByteSpan body);
+// Nothing for a body shorter than 128 bytes or a first mover other than 0 or 1; the first
+// 128 bytes of a longer body count.
+std::optional<NewGameCommand> DecodeNewGame(ByteSpan body);
 // Any size but 20 reads as a termination without a winner.
 GameResultBody DecodeGameResult(ByteSpan body);
 std::string DecodeTournamentText(ByteSpan body);
@@ -62,5 +64,5 @@ Bytes EncodeU32Body(uint32_t nValue);
 Bytes EncodeU32Array(const std::vector<uint32_t>& vecWords);
 Bytes EncodeGameResult(uint32_t nReason, uint32_t nWinner, uint8_t nFirstShooter);
 Bytes EncodeChat(const std::string& strName, const std::string& strText, uint8_t nKind);
-Bytes EncodeNewGame(const NewGameBody& body);
+Bytes EncodeNewGame(const NewGameCommand& body);
 Bytes EncodeGameResultNotice(const GameResultBody& body);

@@ -32,8 +32,8 @@ TEST(LobbyBodies, SentGameResultSeatCodesTheWinner) {
   EXPECT_EQ(EncodeGameResult(REASON_RESIGNED, 1, 1).size(), GAME_RESULT_BODY_SIZE);
 }
 
-TEST(LobbyBodies, NewGameShorterThan128BytesIsIgnored) {
-  NewGameBody sent;
+TEST(LobbyBodies, NewGameShorterThan128BytesOrWithoutAFirstMoverIsIgnored) {
+  NewGameCommand sent;
   sent.strOpponentName = "Ottavia";
   sent.nOpponentRating = 1530;
   sent.nFirstShooter = 1;
@@ -49,7 +49,12 @@ TEST(LobbyBodies, NewGameShorterThan128BytesIsIgnored) {
   EXPECT_EQ(got->nTournamentLevel, 3u);
   EXPECT_EQ(got->nGameId, 0xCAFEu);
   EXPECT_EQ(got->arrSeeds[23], 99u);
-  vecBody.pop_back();
+  vecBody.push_back(0xEE);
+  EXPECT_EQ(DecodeNewGame(vecBody)->nGameId, 0xCAFEu);
+  vecBody.resize(NEW_GAME_BODY_SIZE - 1);
+  EXPECT_FALSE(DecodeNewGame(vecBody));
+  vecBody.resize(NEW_GAME_BODY_SIZE);
+  vecBody[20] = 2;
   EXPECT_FALSE(DecodeNewGame(vecBody));
   EXPECT_FALSE(DecodeNewGame({}));
 }

@@ -16,7 +16,7 @@ class NullSession : public LobbySession {
   void Resume() override {}
   void QuitSession() override {}
   void OnNextGame(uint32_t) override {}
-  void OnNewGame(const NewGameBody&) override {}
+  void OnNewGame(const NewGameCommand&) override {}
   void OnTournamentFinished(const std::string& s) override { m_nSeen += s.size(); }
   void OnMoveRecord(const std::vector<uint8_t>& v) override { m_nSeen += v.size(); }
   void OnChatLine(const std::string& s) override { m_nSeen += s.size(); }

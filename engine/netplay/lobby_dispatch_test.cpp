@@ -23,7 +23,7 @@ class RecordingSession : public LobbySession {
   void Resume() override { Log("Resume"); }
   void QuitSession() override { Log("Quit"); }
   void OnNextGame(uint32_t n) override { Log("NextGame " + std::to_string(n)); }
-  void OnNewGame(const NewGameBody& b) override { Log("NewGame " + b.strOpponentName); }
+  void OnNewGame(const NewGameCommand& b) override { Log("NewGame " + b.strOpponentName); }
   void OnTournamentFinished(const std::string& s) override { Log("TournamentEnd " + s); }
   void OnMoveRecord(const std::vector<uint8_t>& v) override {
     Log("Move " + std::string(v.begin(), v.end()));

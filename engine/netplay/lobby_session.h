@@ -24,7 +24,7 @@ class LobbySession {
   virtual void Resume() = 0;
   virtual void QuitSession() = 0;
   virtual void OnNextGame(uint32_t nSeed) = 0;
-  virtual void OnNewGame(const NewGameBody& body) = 0;
+  virtual void OnNewGame(const NewGameCommand& body) = 0;
   virtual void OnTournamentFinished(const std::string& strText) = 0;
   virtual void OnMoveRecord(const std::vector<uint8_t>& vecRecord) = 0;
   virtual void OnChatLine(const std::string& strLine) = 0;

@@ -117,7 +117,7 @@ class RecordingSession : public LobbySession {
   void Resume() override {}
   void QuitSession() override {}
   void OnNextGame(uint32_t) override {}
-  void OnNewGame(const NewGameBody&) override {}
+  void OnNewGame(const NewGameCommand&) override {}
   void OnTournamentFinished(const std::string&) override {}
   void OnMoveRecord(const std::vector<uint8_t>& v) override {
     m_vecMoves.emplace_back(v.begin(), v.end());

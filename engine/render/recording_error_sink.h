@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/application_error.h"
 #include "engine/render/error_sink.h"
 
 class RecordingErrorSink : public ErrorSink {
@@ -11,7 +12,7 @@ class RecordingErrorSink : public ErrorSink {
     m_nCode = nCode;
     m_arrCodes.push_back(nCode);
   }
-  void MaskCode(uint32_t nMask) override { m_nCode &= nMask & 0x0FFF0000u; }
+  void MaskCode(uint32_t nMask) override { m_nCode = NarrowErrorCode(m_nCode, nMask); }
 
   uint32_t m_nCode = 0;
   std::vector<uint32_t> m_arrCodes;

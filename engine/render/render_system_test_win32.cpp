@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/base/application_error.h"
 #include "engine/render/render_system_win32.h"
@@ -156,6 +157,60 @@ TEST(RenderSystemWine, FaultingFramesAreCaughtAndTheEleventhCloses) {
   EXPECT_EQ(ApplicationError::Instance()->GetCode(), uint32_t(ERR_SEH_FRAME));
   EXPECT_EQ(FindWindowA(RENDER_WINDOW_CLASS, nullptr), nullptr);
   pSystem->GetFrameUpdate().SetHook(STEP_AD_LINK, nullptr);
+}
+
+}  // namespace
+
+#include "engine/adblock/ad_block.h"
+
+namespace {
+
+// A 2x2 24-bit BMP file, the kind of image an ad block carries.
+std::vector<uint8_t> TinyBitmap() {
+  std::vector<uint8_t> arrBytes(54 + 16, 0);
+  auto put32 = [&](size_t nAt, uint32_t n) {
+    for (int i = 0; i < 4; ++i)
+      arrBytes[nAt + i] = uint8_t(n >> (8 * i));
+  };
+  arrBytes[0] = 'B', arrBytes[1] = 'M';
+  put32(2, uint32_t(arrBytes.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, 2);
+  put32(22, 2);
+  arrBytes[26] = 1;
+  arrBytes[28] = 24;
+  put32(34, 16);
+  return arrBytes;
+}
+
+// Ad images come from shared blocks of the ad service; a "file:" texture whose file is
+// missing stays uncreated and the load goes on.
+TEST(RenderSystemWine, AdBlockTexturesLoadAndMissingFilesDoNotStopTheLoad) {
+  std::vector<uint8_t> arrImage = TinyBitmap();
+  const uint64_t nSize = AdBlockSize(arrImage.size());
+  HANDLE hMapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                       DWORD(nSize), "ludo_render_test_block");
+  ASSERT_NE(hMapping, nullptr);
+  auto* pBlock = static_cast<uint8_t*>(MapViewOfFile(hMapping, FILE_MAP_WRITE, 0, 0, 0));
+  ASSERT_TRUE(EncodeAdBlock(pBlock, nSize, 7, arrImage.data(), uint32_t(arrImage.size())));
+  RenderResourceTexture* pAd = GetTexture("mem:ludo_render_test_block");
+  RenderResourceTexture* pMissing = GetTexture("file:no/such/file.png");
+  ASSERT_NE(pAd, nullptr);
+  EXPECT_EQ(GetMesh("mem:ludo_render_test_block"), nullptr);  // the name is a texture's
+
+  if (FindWindowA(RENDER_WINDOW_CLASS, nullptr))
+    RenderContext::Instance()->Shutdown();
+  ApplicationError::Instance()->SetCode(0);
+  UseWindowedSettings();
+  uint8_t arrOptions[11] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 1, 0};
+  ASSERT_TRUE(RenderSystem::Instance()->Create(arrOptions, "Render Test"));
+  EXPECT_TRUE(pAd->IsCreated());
+  EXPECT_FALSE(pMissing->IsCreated());
+  EXPECT_EQ(ApplicationError::Instance()->GetCode(), 0u);
+  RenderContext::Instance()->Shutdown();
+  UnmapViewOfFile(pBlock);
+  CloseHandle(hMapping);
 }
 
 }  // namespace

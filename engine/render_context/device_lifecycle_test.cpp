@@ -133,7 +133,8 @@ TEST(DeviceLifecycle, CreationFallsBackWithoutAntialiasThenToDefaults) {
   f.fake.m_arrCreate = {RESULT_FAIL, RESULT_FAIL, RESULT_FAIL};
   EXPECT_FALSE(f.Start(true));
   EXPECT_EQ(f.fake.Take(), "create+aa aa-off create create+sw release");
-  EXPECT_EQ(f.errors.m_nCode, 0x1234ABCDu & ERR_MASK_DEVICE_RETRY & 0x0FFF0000u);
+  EXPECT_EQ(f.errors.m_nCode, NarrowErrorCode(0x1234ABCDu, ERR_MASK_DEVICE_RETRY));
+  EXPECT_NE(f.errors.m_nCode, 0u);
   EXPECT_EQ(f.life.GetRenderPause(), 0);
 
   Fixture g;

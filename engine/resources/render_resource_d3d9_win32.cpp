@@ -2,10 +2,10 @@
 // sprites · getters.
 #include "engine/resources/render_resource_d3d9_win32.h"
 
+#include "engine/adblock/ad_block.h"
 #include "engine/base/named_objects.h"
 #include "engine/meshbuilder/mesh_builder_win32.h"
 #include "engine/render_context/render_context_win32.h"
-#include "engine/resources/ad_image_block.h"
 #include "engine/resources/resource_library.h"
 #include "engine/resources/resource_names.h"
 
@@ -102,11 +102,12 @@ bool RenderResourceTexture::CreateFromBlock(const std::string& strBlock) {
   const void* pView = MapViewOfFile(hMapping, FILE_MAP_READ, 0, 0, 0);
   MEMORY_BASIC_INFORMATION info = {};
   if (pView && VirtualQuery(pView, &info, sizeof(info)) == sizeof(info)) {
-    AdImage image;
+    AdBlockView block;
     IDirect3DTexture9* pTexture = nullptr;
-    if (LocateAdImage(static_cast<const uint8_t*>(pView), info.RegionSize, image) &&
+    if (DecodeAdBlock(static_cast<const uint8_t*>(pView), info.RegionSize, block) ==
+            ADBLOCK_OK && block.nContentSize > 0 &&
         SUCCEEDED(D3DXCreateTextureFromFileInMemoryEx(
-            Device(), image.pBytes, UINT(image.nSize), D3DX_DEFAULT, D3DX_DEFAULT, 2, 0,
+            Device(), block.pContent, block.nContentSize, D3DX_DEFAULT, D3DX_DEFAULT, 2, 0,
             D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_DEFAULT, 0, nullptr, nullptr,
             &pTexture)) && pTexture) {
       Adopt(pTexture);

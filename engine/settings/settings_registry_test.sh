@@ -2,7 +2,7 @@
 # Checks from outside, with `wine reg query`, that a program's GameProperty writes
 # every setting under the real settings key with the stored names, and that it
 # ignores values of the wrong type or size there. Only values that no client reads
-# are changed, and they are put back, so parallel tests see the usual settings.
+# are changed, and they are put back, so later tests see the usual settings.
 #   settings_registry_test.sh PATH/settings_probe.exe
 set -euo pipefail
 probe=${1:?settings_probe.exe}
@@ -37,6 +37,10 @@ ChatMimimized 0x0
 LastGameID 0x0
 D3DLowMemory 0x0"
 
+# Other tests' sessions may have changed settings in this prefix (a game counted, a
+# low-memory retry): start from the key as a fresh prefix has it.
+wine reg delete "$key" /f >/dev/null 2>&1 || true
+reg_set IsFullSceen REG_DWORD 0
 wine "$probe" save || fail "the probe could not save"
 query=$(wine reg query "$key" | tr -d '\r')
 while read -r name value; do

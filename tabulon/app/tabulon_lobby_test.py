@@ -2,8 +2,10 @@
 """Tabulon started by the substitute lobby: the lobby-link failures end at once with their
 codes and without a message; a session opens its render window and runs frames until
 the lobby ends it (link state 0xFFFFFFFF), without a resignation, then sends the ad
-statistics and, last, its exit code 0; the game counter grows as the shutdown rules say
-(read from outside with wine reg query)."""
+statistics and, last, its exit code 0; a session whose render system cannot start (no
+display) skips the loop and reports the resignation (network player only), the ad statistics
+and its exit code; the game counter grows as the shutdown rules say (read from outside
+with wine reg query)."""
 import atexit
 import os
 import re
@@ -76,6 +78,32 @@ def session(mode, first, counted):
 
 session(mode=2, first=0, counted=0)  # a watcher never counts
 session(mode=1, first=1, counted=0)  # ended by the lobby: no resignation, no game over
+
+
+def session_without_render(mode, first, counted):
+    """Without a display Direct3D cannot start: the loop is skipped and the shutdown runs."""
+    before = counter_games()
+    headless = {name: value for name, value in ENV.items() if name != "DISPLAY"}
+    log = run_lobby(["--client", TABULON, "--mode", str(mode), "--first", str(first)], headless)
+    received = messages(log, "in")
+    names = [r["name"] for r in received]
+    code = exit_code(log)
+    check(code is not None and code >> 28 == 1, f"mode {mode}: Direct3D exit code {code}")
+    expected = (["NETID_GAME_RESULT"] if mode == 1 else []) + ["NETID_AD_STATS",
+                                                                "NETID_EXIT_CODE"]
+    check(names == expected, f"mode {mode} without render: messages {names}")
+    if received and names[-1] == "NETID_EXIT_CODE":
+        check(received[-1]["body"]["value"] == code, f"mode {mode}: reported code is exit code")
+    if mode == 1 and received:
+        result = received[0]["body"]
+        check(result["reason"] == 1 and result["winner"] == (1 | first << 31),
+              f"resignation seat-coded: {result}")
+    check(counter_games() == before + counted, f"mode {mode}: CounterGames grew by {counted}")
+
+
+session_without_render(mode=2, first=0, counted=0)  # a watcher neither resigns nor counts
+session_without_render(mode=1, first=1, counted=1)  # the resignation ends the game: counted
+session_without_render(mode=0, first=0, counted=1)  # offline always counts
 # An offline session ends through the interface's exit window, which has not landed; its
 # counting is covered by the native test of the start-up and shutdown order.
 check(all(os.path.exists(os.path.join(CLIENT_DIR, library))

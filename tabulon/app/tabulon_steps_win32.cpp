@@ -1,5 +1,6 @@
 #include "tabulon/app/tabulon_steps_win32.h"
 
+#include "engine/base/structured_exception_win32.h"
 #include "engine/netplay/netplay.h"
 #include "engine/render/render_system_win32.h"
 #include "engine/resources/resource_library.h"
@@ -11,8 +12,7 @@
 // PENDING (engine base): the structured-exception guard of engine/base replaces this
 // plain call, turning an access violation into a false result.
 bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
-  fnSteps();
-  return true;
+  return ::RunGuarded(fnSteps);
 }
 
 void TabulonSteps::InitAdvertiser() { PubHallInitAds(); }
@@ -36,12 +36,11 @@ void TabulonSteps::GetStartOptions(SetupRecord& record) {
 // link until the session's own adapter lands.
 void TabulonSteps::CreateGame(const SetupRecord& record) {
   m_nGameKind = record.nGameKind;
-  m_pSession = std::make_unique<StandInSession>(
-      record, [](uint32_t nReason, uint32_t nWinner, uint8_t nFirst) {
-        NetPlay::Instance()->SendGameResult(nReason, nWinner, nFirst);
-      });
-  m_pSession->SetQuit([] { RenderSystem::Instance()->Quit(); });
-  NetPlay::Instance()->SetSession(m_pSession.get());
+  Game* pGame = Game::Instance();
+  pGame->SetLobby(&m_lobbyPort);
+  m_lobbySession.SetQuit([] { RenderSystem::Instance()->Quit(); });
+  NetPlay::Instance()->SetSession(&m_lobbySession);
+  m_bGameCreated = pGame->CreateGame(record);
 }
 
 void TabulonSteps::PrepareView() {}               // PENDING (board view)
@@ -70,15 +69,17 @@ bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
 void TabulonSteps::StartRendering() { PubHallStart(*RenderSystem::Instance()); }
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
 void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
-void TabulonSteps::StartPlay() {}                 // PENDING (board-games session)
+void TabulonSteps::StartPlay() {
+  if (m_bGameCreated) Game::Instance()->StartPlay();
+}
 void TabulonSteps::RunMessageLoop() { RenderSystem::Instance()->Run(); }
 
 bool TabulonSteps::IsNetMode() { return NetPlay::Instance()->IsNetMode(); }
 int32_t TabulonSteps::GetLinkState() { return NetPlay::Instance()->GetLinkState(); }
-bool TabulonSteps::IsGameOver() { return m_pSession != nullptr && m_pSession->IsGameOver(); }
+bool TabulonSteps::IsGameOver() { return m_bGameCreated && Game::Instance()->IsGameOver(); }
 
 void TabulonSteps::Resign() {
-  if (m_pSession != nullptr) m_pSession->Resign();
+  if (m_bGameCreated) Game::Instance()->GameOver(GAME_OVER_RESIGNED, 1, false, nullptr);
 }
 
 void TabulonSteps::CountGame() {

@@ -2,10 +2,11 @@
 // yet are marked PENDING in the source and do nothing.
 #pragma once
 
-#include <memory>
-
+#include "engine/netplay/netplay.h"
 #include "tabulon/app/client_steps.h"
-#include "tabulon/app/standin_session.h"
+#include "tabulon/app/game_lobby_session.h"
+#include "tabulon/app/netplay_lobby_port_win32.h"
+#include "tabulon/session/game.h"
 
 class TabulonSteps : public ClientSteps {
  public:
@@ -42,6 +43,8 @@ class TabulonSteps : public ClientSteps {
   void StopSound() override;
 
  private:
-  std::unique_ptr<StandInSession> m_pSession;
+  NetPlayLobbyPort m_lobbyPort{*NetPlay::Instance()};
+  GameLobbySession m_lobbySession{*Game::Instance()};
+  bool m_bGameCreated = false;
   uint32_t m_nGameKind = 0;
 };

@@ -39,27 +39,28 @@ foreach(fx ${LUDO_EFFECTS})
 endforeach()
 
 # --- meshes, textures, sounds: one generator run each, rebuilt when its sources change
+# (the stamps sit in BuilderData/ so that deleting the folder rebuilds everything)
 set(LUDO_RESOURCE_NAMES ${LUDO_DATA_SRC}/manifest/resource_names.txt)
 file(GLOB meshgen_py CONFIGURE_DEPENDS ${DATABUILD}/meshgen/*.py)
-add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/meshes.stamp
+add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/.meshes.stamp
   COMMAND ${LUDO_PYTHON} ${DATABUILD}/meshgen/build_meshes.py ${LUDO_RESOURCE_NAMES} ${LUDO_BUILDER_DATA}
-          ${CMAKE_CURRENT_BINARY_DIR}/meshes.stamp
+          ${LUDO_BUILDER_DATA}/.meshes.stamp
   DEPENDS ${meshgen_py} ${LUDO_RESOURCE_NAMES}
   COMMENT "Generating meshes")
 file(GLOB texturegen_py CONFIGURE_DEPENDS ${DATABUILD}/texturegen/*.py)
 file(GLOB texture_parts CONFIGURE_DEPENDS ${LUDO_DATA_SRC}/effects/*_textures.fxh)
-add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/textures.stamp
+add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/.textures.stamp
   COMMAND ${LUDO_PYTHON} ${DATABUILD}/texturegen/build_textures.py ${LUDO_BUILDER_DATA}
-          ${CMAKE_CURRENT_BINARY_DIR}/textures.stamp ${texture_parts}
+          ${LUDO_BUILDER_DATA}/.textures.stamp ${texture_parts}
   DEPENDS ${texturegen_py} ${texture_parts}
   COMMENT "Generating textures")
-add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/sounds.stamp
+add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/.sounds.stamp
   COMMAND ${LUDO_PYTHON} ${DATABUILD}/soundgen/build_sounds.py ${LUDO_BUILDER_DATA}/Sounds
-          ${CMAKE_CURRENT_BINARY_DIR}/sounds.stamp
+          ${LUDO_BUILDER_DATA}/.sounds.stamp
   DEPENDS ${DATABUILD}/soundgen/build_sounds.py
   COMMENT "Synthesising sounds")
-set(data_outputs ${effect_outputs} ${CMAKE_CURRENT_BINARY_DIR}/meshes.stamp
-    ${CMAKE_CURRENT_BINARY_DIR}/textures.stamp ${CMAKE_CURRENT_BINARY_DIR}/sounds.stamp)
+set(data_outputs ${effect_outputs} ${LUDO_BUILDER_DATA}/.meshes.stamp
+    ${LUDO_BUILDER_DATA}/.textures.stamp ${LUDO_BUILDER_DATA}/.sounds.stamp)
 
 # --- the empty library templates (resource-only modules), Windows build only
 if(WIN32)

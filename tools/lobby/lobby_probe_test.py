@@ -27,7 +27,9 @@ at 800 send 143 u32 0x80000010
 at 1000 send 2 u32 0xFFFFFFFF
 """
 
-RELAY_END = "\n".join(f"at 700 client {n} send 2 u32 0xFFFFFFFF" for n in range(3))
+# Each client ends a few seconds after its window appeared, time enough for the other
+# clients, started one after another, to greet it.
+RELAY_END = "\n".join(f"at 4000 client {n} send 2 u32 0xFFFFFFFF" for n in range(3))
 
 
 def script_file(text):

@@ -33,7 +33,7 @@ class EchoSession : public LobbySession {
     m_bQuit = true;
   }
   void OnNextGame(uint32_t n) override { Echo("NextGame " + std::to_string(n)); }
-  void OnNewGame(const NewGameBody& b) override { Echo("NewGame " + b.strOpponentName); }
+  void OnNewGame(const NewGameCommand& b) override { Echo("NewGame " + b.strOpponentName); }
   void OnTournamentFinished(const std::string& s) override { Echo("TournamentEnd " + s); }
   void OnMoveRecord(const std::vector<uint8_t>& v) override {
     Echo("Move " + std::string(v.begin(), v.end()));

@@ -26,9 +26,9 @@ def windows_path(path):
                           text=True).stdout.strip()
 
 
-def start_lobby(args):
+def start_lobby(args, env=None):
     lobby = os.path.join(os.environ["LUDO_BUILD"], "tools", "lobby", "lobby.exe")
-    return subprocess.Popen(["wine", lobby] + args, env=ENV, stdout=subprocess.PIPE,
+    return subprocess.Popen(["wine", lobby] + args, env=env or ENV, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True)
 
 
@@ -37,8 +37,8 @@ def finish(process):
     return [json.loads(line) for line in out.splitlines() if line.startswith("{")]
 
 
-def run_lobby(args):
-    return finish(start_lobby(args))
+def run_lobby(args, env=None):
+    return finish(start_lobby(args, env))
 
 
 def messages(log, direction=None, client=None):

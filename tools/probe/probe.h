@@ -3,8 +3,11 @@
 // a test scene of the room to a bitmap.
 #pragma once
 
+#include <windows.h>
+#include <mmsystem.h>
 #include <d3d9.h>
 #include <d3dx9.h>
+#include <dsound.h>
 
 #include <string>
 #include <vector>
@@ -39,6 +42,7 @@ void CheckResourcesFromFiles(IDirect3DDevice9* pDevice, const std::string& strBu
 void CheckMesh(ID3DXMesh* pMesh, const manifest::Entry& entry, Report& report);
 void CheckWave(const void* pData, size_t nSize, const std::string& strWhat, Report& report);
 extern const char* const SOUND_NAMES[18];
+extern IDirectSound8* g_pSound;  // null: waves are only checked, not loaded
 
 // Libraries, in probe_library_win32.cpp: builds resources.dat, resources2.dat,
 // resources8.dat and sounds.dat in strWorkDir from the templates and loads from them.

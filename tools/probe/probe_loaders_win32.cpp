@@ -84,13 +84,37 @@ void CheckMesh(ID3DXMesh* pMesh, const manifest::Entry& entry, Report& report) {
     report.Check(pMesh->GetNumVertices() == 4 && pMesh->GetNumFaces() == 2, entry.strName + " is a 4-vertex quad");
 }
 
+IDirectSound8* g_pSound = nullptr;
+
+// The sound device plays what it is given: a secondary buffer of the wave's own
+// format, filled with its samples, as the client's sound player makes them.
 void CheckWave(const void* pData, size_t nSize, const std::string& strWhat, Report& report) {
   const char* p = static_cast<const char*>(pData);
   uint32_t nData = 0;
   if (nSize >= 44) std::memcpy(&nData, p + 40, 4);
-  report.Check(nSize >= 44 && !std::memcmp(p, "RIFF", 4) && !std::memcmp(p + 8, "WAVE", 4) && !std::memcmp(p + 12, "fmt ", 4) &&
-               !std::memcmp(p + 36, "data", 4) && 44 + static_cast<size_t>(nData) <= nSize && nData > 0,
-               strWhat + " is a 44-byte-header wave");
+  if (!report.Check(nSize >= 44 && !std::memcmp(p, "RIFF", 4) && !std::memcmp(p + 8, "WAVE", 4) &&
+                    !std::memcmp(p + 12, "fmt ", 4) && !std::memcmp(p + 36, "data", 4) &&
+                    44 + static_cast<size_t>(nData) <= nSize && nData > 0, strWhat + " is a 44-byte-header wave") ||
+      !g_pSound)
+    return;
+  WAVEFORMATEX format = {};
+  std::memcpy(&format, p + 20, 16);
+  DSBUFFERDESC desc = {};
+  desc.dwSize = sizeof(desc);
+  desc.dwFlags = DSBCAPS_CTRLVOLUME;
+  desc.dwBufferBytes = nData;
+  desc.lpwfxFormat = &format;
+  IDirectSoundBuffer* pBuffer = nullptr;
+  void* pAudio = nullptr;
+  DWORD nAudio = 0;
+  bool bOk = SUCCEEDED(g_pSound->CreateSoundBuffer(&desc, &pBuffer, nullptr)) &&
+             SUCCEEDED(pBuffer->Lock(0, nData, &pAudio, &nAudio, nullptr, nullptr, 0));
+  if (bOk) {
+    std::memcpy(pAudio, p + 44, nAudio);
+    pBuffer->Unlock(pAudio, nAudio, nullptr, 0);
+  }
+  if (pBuffer) pBuffer->Release();
+  report.Check(bOk, strWhat + " fills a sound buffer");
 }
 
 void CheckResourcesFromFiles(IDirect3DDevice9* pDevice, const std::string& strBuilder,

@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
   IDirect3DDevice9* pDevice = CreateDevice(hWnd);
   probe::Report report;
   if (!report.Check(pDevice != nullptr, "Direct3D device")) return 1;
+  report.Check(SUCCEEDED(DirectSoundCreate8(nullptr, &probe::g_pSound, nullptr)) &&
+               SUCCEEDED(probe::g_pSound->SetCooperativeLevel(hWnd, DSSCL_NORMAL)), "DirectSound device");
   for (const probe::EffectSet& set : probe::EffectSets()) {
     ID3DXEffect* pEffect = probe::LoadEffectFile(pDevice, strBuilder + set.strEffect, report);
     if (pEffect) { probe::CheckEffect(pEffect, set, arrEntries, report); pEffect->Release(); }
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
   ID3DXEffect* pRoom = probe::LoadEffectFile(pDevice, strBuilder + probe::EffectSets()[0].strEffect, report);
   if (pRoom) { probe::DrawScene(pDevice, pRoom, strBuilder, argv[3], argv[5], report); pRoom->Release(); }
   pDevice->Release();
+  if (probe::g_pSound) probe::g_pSound->Release();
   std::printf("probe: %d checks, %d failed\n", report.nChecks, report.nFailures);
   return report.nFailures == 0 ? 0 : 1;
 }

@@ -23,7 +23,7 @@ class Reader {
     const uint32_t nParams = Next(nAt), nTechs = Next(nAt);
     Next(nAt);
     m_nObjects = Next(nAt);
-    if (nParams > MAX_COUNT || nTechs > MAX_COUNT || m_nObjects > MAX_COUNT) Bad("count out of range");
+    if (m_nObjects > MAX_COUNT || !Fits(nAt, nParams, 16) || !Fits(nAt, nTechs, 12)) Bad("count out of range");
     for (uint32_t i = 0; i < nParams && m_strError.empty(); ++i) effect.arrParameters.push_back(Parameter(nAt));
     for (uint32_t i = 0; i < nTechs && m_strError.empty(); ++i) effect.arrTechniques.push_back(ReadTechnique(nAt));
     if (m_strError.empty()) Trailer(nAt, effect);
@@ -41,6 +41,13 @@ class Reader {
            (static_cast<uint32_t>(m_arrBytes[nAt + 3]) << 24);
   }
   uint32_t Next(size_t& nAt) { uint32_t n = Word(nAt); nAt += 4; return n; }
+  // A count of records of at least nBytesEach each must fit in what is left; this
+  // also keeps a damaged count from running long loops.
+  bool Fits(size_t nAt, uint32_t nCount, size_t nBytesEach) {
+    if (m_strError.empty() && nAt <= m_arrBytes.size() && nCount <= (m_arrBytes.size() - nAt) / nBytesEach) return true;
+    Bad("count " + std::to_string(nCount) + " does not fit the file");
+    return false;
+  }
   size_t Pool(uint32_t nOffset) { return 8 + static_cast<size_t>(nOffset); }
 
   // byte count with NUL, bytes, padding
@@ -71,6 +78,7 @@ class Reader {
     if (var.nRows < 1 || var.nRows > 4 || var.nColumns < 1 || var.nColumns > 4) Bad("dimensions out of range");
     const bool bObjectType = var.nType == PT_STRING || var.nType == PT_TEXTURE || var.nType == PT_TEXTURE2D;
     if (bObjectType != var.IsObject() || (!bObjectType && var.nType > PT_FLOAT)) Bad("type and class disagree");
+    if (!m_strError.empty()) return;  // the dimensions are not to be trusted
     nAt = Pool(nValue);
     if (!var.IsObject()) {
       for (uint32_t i = 0; i < var.WordCount(); ++i) var.arrWords.push_back(Next(nAt));
@@ -82,9 +90,10 @@ class Reader {
   }
 
   void Annotations(size_t& nAt, uint32_t nCount, std::vector<Variable>& arrOut) {
-    if (nCount > MAX_COUNT) return Bad("annotation count out of range");
+    if (!Fits(nAt, nCount, 8)) return;
     arrOut.resize(nCount);
     for (Variable& anno : arrOut) {
+      if (!m_strError.empty()) return;
       const uint32_t nTypedef = Next(nAt), nValue = Next(nAt);
       Typed(nTypedef, nValue, anno);
       if (anno.strName.empty()) Bad("annotation without a name");
@@ -106,16 +115,17 @@ class Reader {
     ::fxc::Technique tech;
     tech.strName = Name(Next(nAt));
     const uint32_t nAnnos = Next(nAt), nPasses = Next(nAt);
-    if (tech.strName.empty() || nPasses == 0 || nPasses > MAX_COUNT) Bad("technique without a name or passes");
+    if (tech.strName.empty() || nPasses == 0 || !Fits(nAt, nPasses, 12)) Bad("technique without a name or passes");
     Annotations(nAt, nAnnos, tech.arrAnnotations);
     for (uint32_t p = 0; p < nPasses && m_strError.empty(); ++p) {
       Pass& pass = tech.arrPasses.emplace_back();
       pass.strName = Name(Next(nAt));
       const uint32_t nPassAnnos = Next(nAt), nStates = Next(nAt);
-      if (nStates > MAX_COUNT) return Bad("state count out of range"), tech;
+      if (!Fits(nAt, nStates, 16)) return tech;
       Annotations(nAt, nPassAnnos, pass.arrAnnotations);
       pass.arrStates.resize(nStates);
       for (State& state : pass.arrStates) {
+        if (!m_strError.empty()) return tech;
         state.nOperation = Next(nAt);
         state.nIndex = Next(nAt);
         const uint32_t nTypedef = Next(nAt), nValue = Next(nAt);
@@ -142,7 +152,7 @@ class Reader {
 
   void Trailer(size_t& nAt, Effect& effect) {
     const uint32_t nStrings = Next(nAt), nResources = Next(nAt);
-    if (nStrings > MAX_COUNT || nResources > MAX_COUNT) return Bad("trailer count out of range");
+    if (!Fits(nAt, nStrings, 8) || !Fits(nAt, nResources, 24)) return;
     std::vector<Variable*> arrVars;
     CollectStrings(effect, arrVars);
     for (size_t i = 0; i < arrVars.size() && i < m_arrStringIds.size(); ++i) m_mapStrings[m_arrStringIds[i]] = arrVars[i];

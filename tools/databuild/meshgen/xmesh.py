@@ -112,14 +112,14 @@ class Mesh:
             uv += p.uv
             tris += [tuple(base + k for k in t) for t in p.tris]
             ids += [p.subset] * len(p.tris)
-        f = lambda x: "%.3f" % x
+        f = lambda x: "%.1f" % x
         out = ["xof 0303txt 0032", "", "Mesh %s {" % name, " %d;" % len(pos)]
         out += [" %s;%s;%s;%s" % (f(a), f(b), f(c), "," if i < len(pos) - 1 else ";")
                 for i, (a, b, c) in enumerate(pos)]
         out.append(" %d;" % len(tris))
         out += [" 3;%d,%d,%d;%s" % (t + ("," if i < len(tris) - 1 else ";",)) for i, t in enumerate(tris)]
         out += ["", " MeshNormals {", "  %d;" % len(nrm)]
-        out += ["  %s;%s;%s;%s" % ("%.4f" % a, "%.4f" % b, "%.4f" % c, "," if i < len(nrm) - 1 else ";")
+        out += ["  %s;%s;%s;%s" % ("%.3f" % a, "%.3f" % b, "%.3f" % c, "," if i < len(nrm) - 1 else ";")
                 for i, (a, b, c) in enumerate(nrm)]
         out.append("  %d;" % len(tris))
         out += ["  3;%d,%d,%d;%s" % (t + ("," if i < len(tris) - 1 else ";",)) for i, t in enumerate(tris)]
