@@ -4,6 +4,7 @@
 #include "engine/netplay/netplay.h"
 #include "engine/render/render_system_win32.h"
 #include "engine/resources/resource_library.h"
+#include "engine/room/pub_hall_win32.h"
 #include "engine/settings/game_property.h"
 #include "engine/setup/start_options.h"
 #include "engine/startup/pin_to_one_cpu_win32.h"
@@ -14,7 +15,7 @@ bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
   return ::RunGuarded(fnSteps);
 }
 
-void TabulonSteps::InitAdvertiser() {}  // PENDING (ad link): Advertiser::Init
+void TabulonSteps::InitAdvertiser() { PubHallInitAds(); }
 
 void TabulonSteps::PinToOneCpu() { ::PinToOneCpu(); }
 
@@ -34,6 +35,7 @@ void TabulonSteps::GetStartOptions(SetupRecord& record) {
 // PENDING (board-games session): Game::CreateGame; the stand-in session answers the lobby
 // link until the session's own adapter lands.
 void TabulonSteps::CreateGame(const SetupRecord& record) {
+  m_nGameKind = record.nGameKind;
   Game* pGame = Game::Instance();
   pGame->SetLobby(&m_lobbyPort);
   m_lobbySession.SetQuit([] { RenderSystem::Instance()->Quit(); });
@@ -42,8 +44,13 @@ void TabulonSteps::CreateGame(const SetupRecord& record) {
 }
 
 void TabulonSteps::PrepareView() {}               // PENDING (board view)
-void TabulonSteps::SetCameraLimits() {}           // PENDING (camera)
-void TabulonSteps::BuildScene(uint8_t) {}         // PENDING (room scene)
+void TabulonSteps::SetCameraLimits() { PubHallSetLimits(m_nGameKind); }
+
+// PENDING (room data): the resource libraries do not yet hold every mesh and texture the
+// room names, and a library missing them does not load; until the data build covers the
+// room, the scene stays empty here. The board's centre and size will come from the game
+// view; PubHallBuild(m_nGameKind, nRoomType, CameraBoard{0, 0, 1800, 1800}, {}) builds it.
+void TabulonSteps::BuildScene(uint8_t) {}
 void TabulonSteps::LoadSounds() {}                // PENDING (sound library)
 void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
 void TabulonSteps::SetupFlyIn() {}                // PENDING (cinematograph)
@@ -58,7 +65,8 @@ bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
   return pSystem->Create(record.arrOptions);
 }
 
-void TabulonSteps::StartRendering() {}            // PENDING (render system, ads, sound)
+// PENDING (sound): sound starts here too.
+void TabulonSteps::StartRendering() { PubHallStart(*RenderSystem::Instance()); }
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
 void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
 void TabulonSteps::StartPlay() {
@@ -79,10 +87,13 @@ void TabulonSteps::CountGame() {
   pProperties->SetValue(pProperties->GetValue(PROP_COUNTER_GAMES) + 1, PROP_COUNTER_GAMES, true);
 }
 
-// PENDING (ad link): Advertiser::GetStatistics; until then the link is not connected.
-void TabulonSteps::SendAdStats() { NetPlay::Instance()->SendAdStats({1}); }
+void TabulonSteps::SendAdStats() {
+  std::vector<uint32_t> arrStatistics;
+  PubHallStatistics(arrStatistics);
+  NetPlay::Instance()->SendAdStats(arrStatistics);
+}
 
-void TabulonSteps::RequestAdReload() {}           // PENDING (ad link)
+void TabulonSteps::RequestAdReload() { PubHallRequestReload(); }
 void TabulonSteps::SendExitCode() { NetPlay::Instance()->SendExitCode(); }
 void TabulonSteps::DestroyReceiverWindow() { NetPlay::Instance()->DestroyReceiverWindow(); }
 void TabulonSteps::FreeInterface() {}             // PENDING (interface)

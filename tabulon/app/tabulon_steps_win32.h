@@ -46,4 +46,5 @@ class TabulonSteps : public ClientSteps {
   NetPlayLobbyPort m_lobbyPort{*NetPlay::Instance()};
   GameLobbySession m_lobbySession{*Game::Instance()};
   bool m_bGameCreated = false;
+  uint32_t m_nGameKind = 0;
 };

@@ -1,0 +1,104 @@
+#include "engine/room/pub_hall_win32.h"
+
+#include <windows.h>
+
+#include "engine/advertiser/ad_link_win32.h"
+#include "engine/advertiser/advertiser.h"
+#include "engine/clipper/mesh_sphere_win32.h"
+#include "engine/render/render_system_win32.h"
+#include "engine/render_context/render_context_win32.h"
+#include "engine/room/room_resources_win32.h"
+#include "engine/scene/render_item.h"
+#include "engine/timing/frame_timer.h"
+
+namespace {
+
+void BackBufferSize(uint32_t& nWidth, uint32_t& nHeight) {
+  const D3DSURFACE_DESC& desc = RenderContext::Instance()->GetBackBufferDesc();
+  nWidth = desc.Width ? desc.Width : 1;
+  nHeight = desc.Height ? desc.Height : 1;
+}
+
+// The mouse's movement, wheel and actions reach the camera once mouse input exists;
+// until then the camera keeps its orbit and picks under the cursor.
+CameraFrame ReadCameraFrame() {
+  CameraFrame frame;
+  uint32_t nWidth, nHeight;
+  BackBufferSize(nWidth, nHeight);
+  frame.fBufferWidth = static_cast<float>(nWidth);
+  frame.fBufferHeight = static_cast<float>(nHeight);
+  POINT cursor;
+  HWND hWnd = RenderContext::Instance()->GetWindow();
+  frame.bHasCursor = hWnd && GetCursorPos(&cursor) && ScreenToClient(hWnd, &cursor);
+  if (frame.bHasCursor) {
+    frame.fCursorX = static_cast<float>(cursor.x);
+    frame.fCursorY = static_cast<float>(cursor.y);
+  }
+  return frame;
+}
+
+AdFrame ReadAdFrame() {
+  AdFrame frame;
+  HWND hWnd = RenderContext::Instance()->GetWindow();
+  frame.bShown = hWnd && IsWindowVisible(hWnd) && !IsIconic(hWnd) && GetForegroundWindow() == hWnd;
+  Camera* pCamera = Camera::Instance();
+  frame.eye = pCamera->GetEye();
+  frame.target = pCamera->GetTarget();
+  frame.matView = pCamera->GetView();
+  frame.matProjection = pCamera->GetProjection();
+  return frame;
+}
+
+void Resize() {
+  uint32_t nWidth, nHeight;
+  BackBufferSize(nWidth, nHeight);
+  Camera::Instance()->OnResize(nWidth, nHeight);
+}
+
+}  // namespace
+
+void PubHallInitAds() { Advertiser::Instance()->Init(*AdLinkWin32::Instance()); }
+
+void PubHallSetLimits(uint32_t nGameKind) { CameraLimits::Instance()->Setup(nGameKind); }
+
+void PubHallBuild(uint32_t nGameKind, uint8_t nRoomType, const CameraBoard& board,
+                  const std::function<void()>& fnBuildGameView) {
+  static RoomResourcesWin32 s_Resources;
+  const CameraLimits* pLimits = CameraLimits::Instance();
+  RoomContext context;
+  context.Site = {nGameKind, board.fCentreX, board.fCentreZ, pLimits->m_fOffsetA, pLimits->m_fOffsetB};
+  context.pResources = &s_Resources;
+  context.pAds = Advertiser::Instance();
+  context.pClipper = RenderClipper::Instance();
+  context.pRoot = RenderRoot::Instance();
+  context.fnBuildGameView = fnBuildGameView;
+  Camera::Instance()->Setup(board, *pLimits);  // the board is known from here on
+  SceneBuilder::Instance()->BuildScene(nRoomType, context);
+}
+
+void PubHallStart(RenderSystem& render) {
+  const CameraLimits* pLimits = CameraLimits::Instance();
+  Camera* pCamera = Camera::Instance();
+  pCamera->Setup(pCamera->GetBoard(), *pLimits);
+  Resize();
+  MeshSphereWin32 spheres;
+  RenderClipper::Instance()->PrepareBounds(spheres);
+  Advertiser::Instance()->Start(pCamera->GetBoard().fCentreX, pLimits->m_fOffsetA, pLimits->m_fOffsetB);
+  FrameUpdate& frame = render.GetFrameUpdate();
+  frame.SetHook(STEP_CAMERA, [](float) { Camera::Instance()->Update(ReadCameraFrame()); });
+  frame.SetHook(STEP_CLIPPER, [&render](float) {
+    RenderClipper::Instance()->Update(*Camera::Instance(), render.IsWindowActive(),
+                                      FrameTimer::Instance()->GetFrameRate());
+  });
+  frame.SetHook(STEP_AD_LINK, [](float) { Advertiser::Instance()->Update(ReadAdFrame()); });
+  render.SetLayoutHook(Resize);
+  render.SetViewHook([](IDirect3DDevice9* pDevice) {
+    Camera* pCamera = Camera::Instance();
+    pDevice->SetTransform(D3DTS_VIEW, reinterpret_cast<const D3DMATRIX*>(pCamera->GetView().m));
+    pDevice->SetTransform(D3DTS_PROJECTION, reinterpret_cast<const D3DMATRIX*>(pCamera->GetProjection().m));
+  });
+}
+
+void PubHallStatistics(std::vector<uint32_t>& arrStatistics) { Advertiser::Instance()->GetStatistics(arrStatistics); }
+
+void PubHallRequestReload() { Advertiser::Instance()->RequestReload(); }

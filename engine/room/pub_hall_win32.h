@@ -1,0 +1,21 @@
+// The pub hall's share of a board-games client's start-up, frame and shutdown: the ad
+// link, the camera limits, the room, and once the device exists the camera, the
+// clipper's bounds, the ad boards' faces and their per-frame steps.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/camera/camera.h"
+
+class RenderSystem;
+
+void PubHallInitAds();
+void PubHallSetLimits(uint32_t nGameKind);
+void PubHallBuild(uint32_t nGameKind, uint8_t nRoomType, const CameraBoard& board,
+                  const std::function<void()>& fnBuildGameView);
+// After the render system exists: camera, clipper bounds, ad boards, frame hooks.
+void PubHallStart(RenderSystem& render);
+void PubHallStatistics(std::vector<uint32_t>& arrStatistics);
+void PubHallRequestReload();
