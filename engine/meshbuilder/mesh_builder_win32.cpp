@@ -20,9 +20,15 @@ bool MeshBuilder::Optimize(ID3DXMesh* pMesh) {
   if (!pMesh || pMesh->GetNumFaces() == 0)
     return false;
   std::vector<DWORD> arrAdjacency(size_t(pMesh->GetNumFaces()) * 3);
-  return SUCCEEDED(pMesh->GenerateAdjacency(0.0f, arrAdjacency.data())) &&
-         SUCCEEDED(pMesh->OptimizeInplace(D3DXMESHOPT_ATTRSORT | D3DXMESHOPT_VERTEXCACHE,
-                                          arrAdjacency.data(), nullptr, nullptr, nullptr));
+  if (FAILED(pMesh->GenerateAdjacency(0.0f, arrAdjacency.data())))
+    return false;
+  if (SUCCEEDED(pMesh->OptimizeInplace(D3DXMESHOPT_ATTRSORT | D3DXMESHOPT_VERTEXCACHE,
+                                       arrAdjacency.data(), nullptr, nullptr, nullptr)))
+    return true;
+  // Some D3DX builds (Wine's among them) lack the vertex-cache reorder; sorting by
+  // attribute alone still gives the one-draw-per-subset table the renderer needs.
+  return SUCCEEDED(pMesh->OptimizeInplace(D3DXMESHOPT_ATTRSORT, arrAdjacency.data(), nullptr,
+                                          nullptr, nullptr));
 }
 
 bool MeshBuilder::Simplify(ID3DXMesh** ppMesh, const std::string& strName) {

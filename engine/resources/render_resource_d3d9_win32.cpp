@@ -271,8 +271,13 @@ bool RenderResourceEffect::Create() {
   return true;
 }
 
+// Wine's D3DX answers E_NOTIMPL here: its effects keep no device-dependent state, so
+// there is nothing to restore and the effect stays usable.
 bool RenderResourceEffect::Restore() {
-  return m_Ptr ? SUCCEEDED(GetEffect()->OnResetDevice()) : Create();
+  if (!m_Ptr)
+    return Create();
+  HRESULT hr = GetEffect()->OnResetDevice();
+  return SUCCEEDED(hr) || hr == E_NOTIMPL;
 }
 
 bool RenderResourceEffect::OnLost() {

@@ -47,18 +47,19 @@ for code, process in failing.items():
     check(messages(log) == [], f"no message for {code:#x}: {messages(log)}")
 
 
-# The lobby starts the client in the client's own folder. A builder folder there holding the
-# empty library template lets the first start make the resource libraries.
+# The lobby starts the client in the client's own folder. The room's builder folder there
+# lets the first start make the resource libraries.
 CLIENT_DIR = os.path.join(os.environ["LUDO_BUILD"], "tabulon", "app")
 for library in ("resources.dat", "resources2.dat"):
     if os.path.exists(os.path.join(CLIENT_DIR, library)):
         os.remove(os.path.join(CLIENT_DIR, library))
 shutil.rmtree(os.path.join(CLIENT_DIR, "BuilderData"), ignore_errors=True)
-shutil.copytree(os.path.join(os.environ["LUDO_BUILD"], "engine", "render", "render_fixture",
-                             "BuilderData"), os.path.join(CLIENT_DIR, "BuilderData"))
+shutil.copytree(os.path.join(os.environ["LUDO_BUILD"], "BuilderData"),
+                os.path.join(CLIENT_DIR, "BuilderData"))
 work = tempfile.mkdtemp()
 with open(os.path.join(work, "end_session.txt"), "w") as script:
-    script.write("at 2500 send 2 u32 0xFFFFFFFF\n")
+    # Late enough for the room to have loaded and the frames to run (a few seconds under Wine).
+    script.write("at 8000 send 2 u32 0xFFFFFFFF\n")
 END_SCRIPT = windows_path(os.path.join(work, "end_session.txt"))
 
 

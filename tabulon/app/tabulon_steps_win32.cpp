@@ -46,11 +46,11 @@ void TabulonSteps::CreateGame(const SetupRecord& record) {
 void TabulonSteps::PrepareView() {}               // PENDING (board view)
 void TabulonSteps::SetCameraLimits() { PubHallSetLimits(m_nGameKind); }
 
-// PENDING (room data): the resource libraries do not yet hold every mesh and texture the
-// room names, and a library missing them does not load; until the data build covers the
-// room, the scene stays empty here. The board's centre and size will come from the game
-// view; PubHallBuild(m_nGameKind, nRoomType, CameraBoard{0, 0, 1800, 1800}, {}) builds it.
-void TabulonSteps::BuildScene(uint8_t) {}
+// PENDING (board view): the board's centre and size will come from the game view; until
+// it lands the room is built round an empty board area of the usual size.
+void TabulonSteps::BuildScene(uint8_t nRoomType) {
+  PubHallBuild(m_nGameKind, nRoomType, CameraBoard{0, 0, 1800, 1800}, {});
+}
 void TabulonSteps::LoadSounds() {}                // PENDING (sound library)
 void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
 void TabulonSteps::SetupFlyIn() {}                // PENDING (cinematograph)
