@@ -29,6 +29,7 @@
 
 struct SetupRecord;
 class BgfRecord;
+struct NewGameBody;
 class ExpiryRelay;
 class GameHosts;
 class OfferDesk;
@@ -102,8 +103,10 @@ public:
   void GameOver(int nReason, int nWinner, bool bNetMessage, const uint32_t* pTail);
   void GameOverFromNet(int nReason, int nWinner, const uint32_t* pTail);
   void OnNextGame(uint32_t nValue);
-  void OnNewGame(std::span<const uint8_t> body);
-  void OnTournamentFinished(std::span<const uint8_t> body);
+  // The lobby link has checked the body's size; a first mover other than 0 or 1 is refused.
+  void OnNewGame(const NewGameBody& body);
+  // An empty text shows "Tournament finished.".
+  void OnTournamentFinished(const std::string& strText);
 
   // Game-state records (game_record.cpp).
   void OnMoveRecord(const std::vector<uint8_t>& bytes);

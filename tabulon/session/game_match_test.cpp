@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/netplay/lobby_bodies.h"
 #include "engine/random/random_mt.h"
 #include "engine/setup/setup_record.h"
 #include "engine/timers/expiry_relay.h"
@@ -324,29 +324,26 @@ TEST(GameMatch, NextGameReseedsFromACopyOfTheSeedList) {
   EXPECT_EQ(m.a.game.GetTimerState(), TIMER_STARTED);
 }
 
-std::vector<uint8_t> NewGameBytes(const char* szName, uint8_t nFirstShooter, uint32_t nSeed) {
-  std::vector<uint8_t> bytes(128, 0);
-  std::copy(szName, szName + std::strlen(szName), bytes.begin());
-  auto put = [&](size_t nOffset, uint32_t nValue) {
-    for (int i = 0; i < 4; ++i) bytes[nOffset + i] = static_cast<uint8_t>(nValue >> (8 * i));
-  };
-  put(16, 1500);
-  bytes[20] = nFirstShooter;
-  put(24, 2);
-  put(28, nSeed);
-  for (uint32_t i = 0; i < 24; ++i) put(32 + 4 * i, 5000 + 11 * i);
-  return bytes;
+NewGameBody NewOpponent(uint8_t nFirstShooter, uint32_t nGameId) {
+  NewGameBody body;
+  body.strOpponentName = "Carla";
+  body.nOpponentRating = 1500;
+  body.nFirstShooter = nFirstShooter;
+  body.nTournamentLevel = 2;
+  body.nGameId = nGameId;
+  for (uint32_t i = 0; i < 24; ++i) body.arrSeeds[i] = 5000 + 11 * i;
+  return body;
 }
 
 TEST(GameMatch, NewGameKeepsTheShuffledList) {
   Match m;
   m.a.game.GameOver(GAME_OVER_RESIGNED, 1, false, nullptr);
   m.lobby.Notify();
-  const auto bytes = NewGameBytes("Carla", 1, 0x0F0F0F0F);
+  const NewGameBody body = NewOpponent(1, 0x0F0F0F0F);
   std::vector<uint32_t> arrListed(24), arrShuffled;
   for (uint32_t i = 0; i < 24; ++i) arrListed[i] = 5000 + 11 * i;
   const uint32_t nExpected = FirstDraw(arrListed, 0x0F0F0F0F, &arrShuffled);
-  m.a.game.OnNewGame(bytes);
+  m.a.game.OnNewGame(body);
   EXPECT_EQ(RandomMT::Instance()->Next(), nExpected);
   EXPECT_EQ(m.a.game.GetSeeds(), arrShuffled);
   EXPECT_EQ(m.a.game.GetPlayerInfo(1).m_strName, "Carla");
@@ -355,16 +352,16 @@ TEST(GameMatch, NewGameKeepsTheShuffledList) {
   EXPECT_FALSE(m.a.game.IsGameOver());
   EXPECT_EQ(m.a.ui.arrPopups, std::vector<int>{PANE_TEXT_ID});
   const size_t nPanes = m.a.ui.arrPanes.size();
-  m.a.game.OnNewGame(std::span(bytes).first(100));  // a short body is ignored
+  m.a.game.OnNewGame(NewOpponent(2, 1));  // a first mover is a side, 0 or 1
   EXPECT_EQ(m.a.ui.arrPanes.size(), nPanes);
+  EXPECT_EQ(m.a.game.GetSeed(), 0x0F0F0F0Fu);
 }
 
 TEST(GameMatch, TournamentEndShowsTheLobbysTextOrTheDefault) {
   Match m;
-  const std::vector<uint8_t> body = {'C', 'u', 'p', 0, 'x'};
-  m.a.game.OnTournamentFinished(body);
+  m.a.game.OnTournamentFinished("Cup");
   EXPECT_EQ(m.a.game.GetTournamentText(), "Cup");
-  m.a.game.OnTournamentFinished({});
+  m.a.game.OnTournamentFinished("");
   EXPECT_EQ(m.a.game.GetTournamentText(), "Tournament finished.");
   EXPECT_EQ(m.a.ui.arrOpened.back(), WND_MESSAGE_ID);
 }

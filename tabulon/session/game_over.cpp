@@ -1,6 +1,6 @@
+#include "engine/netplay/lobby_bodies.h"
 #include "engine/random/random_mt.h"
 #include "tabulon/clock/session_clock.h"
-#include "tabulon/match/lobby_bodies.h"
 #include "tabulon/match/offer_desk.h"
 #include "tabulon/session/game.h"
 #include "tabulon/session/interface_port.h"
@@ -85,17 +85,16 @@ void Game::OnNextGame(uint32_t nValue) {
   StartLeadTimer();
 }
 
-void Game::OnNewGame(std::span<const uint8_t> body) {
-  const std::optional<NewGameBody> game = ReadNewGameBody(body);
-  if (!game) return;
+void Game::OnNewGame(const NewGameBody& body) {
+  if (body.nFirstShooter > 1) return;
   if (m_pInterface) m_pInterface->ShowWindow(WND_ROUND_FINISHED_ID, false);
-  m_nTournamentLevel = game->nTournamentLevel;
-  m_arrPlayers[1].m_strName = game->strOpponentName;
-  m_nRating[1] = game->nOpponentRating;
-  m_nFirstShooter = game->nFirstShooter;
+  m_nTournamentLevel = static_cast<int32_t>(body.nTournamentLevel);
+  m_arrPlayers[1].m_strName = body.strOpponentName;
+  m_nRating[1] = static_cast<int32_t>(body.nOpponentRating);
+  m_nFirstShooter = body.nFirstShooter;
   BeginNextGame();
-  m_nSeed = game->nSeed;
-  m_arrSeeds.assign(game->arrSeeds.begin(), game->arrSeeds.end());
+  m_nSeed = body.nGameId;
+  m_arrSeeds.assign(body.arrSeeds.begin(), body.arrSeeds.end());
   ShuffleSeeds(m_nSeed);
   RandomMT::Instance()->SeedFromList(m_arrSeeds.data(), m_arrSeeds.size());
   ChooseFirstSide(GetGameKind());
@@ -110,8 +109,8 @@ void Game::OnNewGame(std::span<const uint8_t> body) {
   StartLeadTimer();
 }
 
-void Game::OnTournamentFinished(std::span<const uint8_t> body) {
+void Game::OnTournamentFinished(const std::string& strText) {
   if (m_pInterface) m_pInterface->ShowWindow(WND_ROUND_FINISHED_ID, false);
-  m_strTournamentText = ReadTournamentText(body);
+  m_strTournamentText = strText.empty() ? "Tournament finished." : strText;
   if (m_pInterface) m_pInterface->OpenWindowById(WND_MESSAGE_ID);
 }
