@@ -184,6 +184,17 @@ TEST(VendaloService, AStalledRefreshIsEndedAfterOneSilentSliceAtQuit) {
   EXPECT_TRUE(run.LogLines("rad_stop_session").empty());
 }
 
+TEST(VendaloService, AQuitDuringTheStartRetryWaitsForTheWorkerAndStopsItsSession) {
+  ServiceRun run("quit_early");
+  ASSERT_TRUE(run.Start("4 1", "fail start 5"));
+  ASSERT_TRUE(WaitFor(10000, [] { return FindAdService() != nullptr; }));
+  ASSERT_TRUE(WaitFor(10000, [&] { return !run.LogLines("rad_start_session").empty(); }));
+  EXPECT_EQ(Command(PROVIDER_CMD_QUIT), 0);
+  EXPECT_EQ(run.WaitForExit(10000), 0u);
+  EXPECT_EQ(run.LogLines("rad_refresh_cache"), (std::vector<std::string>{"rad_refresh_cache -> 0"}));
+  EXPECT_EQ(run.LogLines("rad_stop_session"), (std::vector<std::string>{"rad_stop_session -> 0"}));
+}
+
 TEST(VendaloService, ASessionThatCannotStartLeavesQueriesAtMinusOne) {
   ServiceRun run("no_session");
   ASSERT_TRUE(run.Start("4 1 2", "fail start always 0x77"));
