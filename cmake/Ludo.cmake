@@ -64,7 +64,13 @@ function(ludo_wine_test_properties name timeout lock)
     LABELS wine
     TIMEOUT ${timeout}
     ENVIRONMENT "LUDO_WINE_STATE=${LUDO_WINE_STATE};LUDO_TOOLS=${LUDO_TOOLS}")
-  if(lock)
+  # Tests share one virtual display, and a screenshot shows whatever window is on top:
+  # by default Windows-side tests take turns with the display. A test that opens no
+  # visible window may name another lock (or NO_DISPLAY) to run beside the others.
+  if(NOT lock)
+    set(lock xdisplay)
+  endif()
+  if(NOT lock STREQUAL "NO_DISPLAY")
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${lock})
   endif()
 endfunction()
@@ -111,4 +117,17 @@ function(ludo_fuzz_target)
   add_test(NAME ${F_NAME}
     COMMAND ${LUDO_TOOLS}/fuzz/run-fuzzer $<TARGET_FILE:${F_NAME}> ${corpus} ${LUDO_FUZZ_SECONDS})
   set_tests_properties(${F_NAME} PROPERTIES LABELS fuzz TIMEOUT 600)
+  set_property(GLOBAL APPEND PROPERTY LUDO_FUZZ_TARGETS ${F_NAME})
+endfunction()
+
+# The fuzz build compiles only what its targets need: `ludo_fuzz_all`.
+function(ludo_finish_fuzz_targets)
+  if(NOT LUDO_FUZZ)
+    return()
+  endif()
+  get_property(targets GLOBAL PROPERTY LUDO_FUZZ_TARGETS)
+  add_custom_target(ludo_fuzz_all)
+  if(targets)
+    add_dependencies(ludo_fuzz_all ${targets})
+  endif()
 endfunction()

@@ -50,7 +50,7 @@ void Game::StartPlay() {
 // answer in network mode, at once offline. A repeated own call is reported and ignored,
 // so the lobby never gets a second result for one game.
 void Game::GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage, const uint32_t* pExtra) {
-  m_Services.pTimer->SetIdle();
+  m_TimerLead.SetState(TIMER_IDLE);
   StopLeadTimer();
   if (m_pGame) m_pGame->Stop();
   if (m_Services.pLobby->IsNetMode()) {

@@ -73,8 +73,8 @@ TEST_F(ActionSessionTest, OfflineTheGamesOwnEndOpensTheWindowExactlyOnce) {
   Create(GAME_TYPE_BLOCKS, false);
   m_Session.StartPlay();
   m_Session.GameOver(GAME_OVER_FINISHED, 0, false, nullptr);
-  m_Fakes.timer.FireLate();  // too late: the game over set the word idle
-  m_Fakes.timer.CarryOut(m_Session);
+  m_Fakes.timers.Fire(0);  // a callback under way: too late, the game over set the word idle
+  m_Fakes.NextFrame();
   m_Session.GameOver(GAME_OVER_RESIGNED, 0, false, nullptr);
   EXPECT_EQ(m_Fakes.ui.m_arrOpened, (std::vector<int32_t>{WND_GAME_OVER}));
   EXPECT_EQ(m_Session.GetGameOverReason(), GAME_OVER_FINISHED);
@@ -86,12 +86,13 @@ TEST_F(ActionSessionTest, OfflineTheGamesOwnEndOpensTheWindowExactlyOnce) {
 TEST_F(ActionSessionTest, TimeLimitEndsThePlayOnTheMainThreadWithTimeout) {
   Create(GAME_TYPE_BLOCKS, false);
   m_Session.StartPlay();
-  EXPECT_EQ(m_Fakes.timer.m_arrStarted, (std::vector<uint32_t>{1200000}));
-  m_Fakes.clock.Advance(1200000);
-  m_Fakes.timer.Fire();
+  ASSERT_EQ(m_Fakes.timers.CreatedCount(), 1u);
+  EXPECT_EQ(m_Fakes.timers.At(0).nMilliseconds, 1200000u);
+  m_Fakes.Advance(1200000);
+  m_Fakes.Fire();
   EXPECT_FALSE(m_Session.IsGameOver());
   EXPECT_EQ(m_Session.GetTimerState(), TIMER_EXPIRED);
-  m_Fakes.timer.CarryOut(m_Session);
+  m_Fakes.NextFrame();
   EXPECT_TRUE(m_Session.IsGameOver());
   EXPECT_EQ(m_Session.GetGameOverReason(), GAME_OVER_TIMEOUT);
   EXPECT_EQ(Stub()->m_nStops, 1);
@@ -134,9 +135,9 @@ TEST_F(ActionSessionTest, StartPlayTwiceIsReportedAndZeroSecondsNeverEndsByTime)
   m_Session.StartPlay();
   EXPECT_EQ(m_Fakes.ui.m_arrFailedChecks, (std::vector<std::string>{"!m_bGameStarted"}));
   EXPECT_EQ(m_Session.GetTimerState(), TIMER_STARTED);
-  m_Fakes.timer.Fire();
-  m_Fakes.timer.CarryOut(m_Session);
-  EXPECT_TRUE(m_Fakes.timer.m_arrStarted.empty());
+  m_Fakes.Fire();
+  m_Fakes.NextFrame();
+  EXPECT_EQ(m_Fakes.timers.CreatedCount(), 0u);
   EXPECT_FALSE(m_Session.IsGameOver());
 }
 

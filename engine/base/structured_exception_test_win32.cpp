@@ -105,6 +105,36 @@ TEST(StructuredException, InnermostGuardCatches) {
   EXPECT_TRUE(RunGuarded([] {}));  // no guard frame left behind
 }
 
+LRESULT CALLBACK FaultingWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  if (nMsg == WM_USER)
+    WriteUnmapped();
+  return DefWindowProcA(hWnd, nMsg, wParam, lParam);
+}
+
+// One pass of the message loop runs inside a guard: a fault in a window procedure
+// must travel through the system's dispatching frames to it.
+TEST(StructuredException, FaultInAWindowProcedureReachesTheGuard) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = FaultingWindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "GuardTestWindow";
+  ASSERT_NE(RegisterClassA(&windowClass), 0);
+  HWND hWnd = CreateWindowExA(0, "GuardTestWindow", "", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr,
+                              windowClass.hInstance, nullptr);
+  ASSERT_NE(hWnd, nullptr);
+  StructuredException exception;
+  EXPECT_FALSE(RunGuarded([&] { SendMessageA(hWnd, WM_USER, 0, 0); }, &exception));
+  EXPECT_EQ(exception.nCode, DWORD(EXCEPTION_ACCESS_VIOLATION));
+  PostMessageA(hWnd, WM_USER, 0, 0);
+  EXPECT_FALSE(RunGuarded([&] {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+      DispatchMessageA(&msg);
+  }));
+  EXPECT_TRUE(RunGuarded([&] { SendMessageA(hWnd, WM_NULL, 0, 0); }));  // the window still works
+  DestroyWindow(hWnd);
+}
+
 TEST(StructuredException, EachThreadHasItsOwnGuards) {
   bool bWorkerCompleted = true;
   EXPECT_TRUE(RunGuarded([&] {

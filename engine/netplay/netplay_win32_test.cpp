@@ -209,6 +209,10 @@ TEST(NetPlayReadSetup, FailuresStoreTheLobbyLinkCodes) {
   EXPECT_EQ(codeOf(Args(std::string(250, 'k'))), ERR_NO_LOBBY_WINDOW);
   FakeLobby lobby(strKey);
   EXPECT_EQ(codeOf(Args(strKey)), ERR_SETUP_MEMORY);
+  // A class name that fits, but a mapping name beyond what the system takes.
+  const std::string strLongKey = strKey + std::string(228 - strKey.size(), 'k');
+  FakeLobby longLobby(strLongKey);
+  EXPECT_EQ(codeOf(Args(strLongKey)), ERR_SETUP_MEMORY);
 }
 
 TEST(NetPlayReadSetup, CopiesTheRecordAndSetsUpTheLink) {

@@ -133,3 +133,29 @@ TEST(RenderSystemWine, FirstStartBuildsTheLibrariesDrawsAndTheNextStartReadsThem
 }
 
 }  // namespace
+
+namespace {
+
+// Each faulting pass stores the loop's code and the loop goes on; the eleventh closes
+// the render context, which ends the loop.
+TEST(RenderSystemWine, FaultingFramesAreCaughtAndTheEleventhCloses) {
+  RenderSystem* pSystem = RenderSystem::Instance();
+  uint8_t arrOptions[11] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 1, 0};
+  if (!FindWindowA(RENDER_WINDOW_CLASS, nullptr) && !RenderContext::Instance()->GetDevice()) {
+    UseWindowedSettings();
+    ASSERT_TRUE(pSystem->Create(arrOptions, "Render Test"));
+  }
+  ApplicationError::Instance()->SetCode(0);
+  int nFaults = 0;
+  pSystem->GetFrameUpdate().SetHook(STEP_AD_LINK, [&](float) {
+    ++nFaults;
+    *static_cast<volatile int*>(nullptr) = 1;
+  });
+  EXPECT_EQ(pSystem->Run(), 0u);
+  EXPECT_EQ(nFaults, 11);
+  EXPECT_EQ(ApplicationError::Instance()->GetCode(), uint32_t(ERR_SEH_FRAME));
+  EXPECT_EQ(FindWindowA(RENDER_WINDOW_CLASS, nullptr), nullptr);
+  pSystem->GetFrameUpdate().SetHook(STEP_AD_LINK, nullptr);
+}
+
+}  // namespace

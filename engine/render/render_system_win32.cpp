@@ -2,6 +2,7 @@
 // device-ready states · activation and quitting.
 #include "engine/render/render_system_win32.h"
 
+#include "engine/base/structured_exception_win32.h"
 #include "engine/render/message_loop.h"
 #include "engine/render_context/render_context_win32.h"
 #include "engine/resources/resource_library.h"
@@ -31,10 +32,7 @@ class WindowsLoopPort : public LoopPort {
   }
   bool RunFrame() override { return Context()->Frame(); }
   bool RunGuarded(const std::function<void()>& pass) override {
-    if (m_Services.GuardPass)
-      return m_Services.GuardPass(pass);
-    pass();
-    return true;
+    return m_Services.GuardPass ? m_Services.GuardPass(pass) : ::RunGuarded(pass);
   }
   void CloseContext() override { Context()->Shutdown(); }
 

@@ -2,6 +2,7 @@
 // adapter questions for the display settings.
 #include "engine/render_context/render_context_win32.h"
 
+#include "engine/dxversion/dx_version_win32.h"
 #include "engine/settings/game_property.h"
 #include "engine/timing/frame_timer.h"
 
@@ -27,8 +28,8 @@ void RenderContext::Attach(DeviceClient& client, RenderServices& services) {
   m_pLife = std::make_unique<DeviceLifecycle>(*this, client, *m_pDisplay, services.Errors());
 }
 
-// The DirectX version lookup that names the missing runtime lives with the version check;
-// without it the code says only that none was found.
+// Without a Direct3D 9 runtime the code carries the installed DirectX version, so the
+// lobby can tell the player what to install.
 bool RenderContext::CreateDirect3D() {
   if (m_pD3D)
     return true;
@@ -36,7 +37,10 @@ bool RenderContext::CreateDirect3D() {
   if (!m_pD3D)
     m_pD3D = Direct3DCreate9(31);
   if (!m_pD3D) {
-    m_pServices->Errors().SetCode(ERR_D3D_CREATE_NO_VERSION);
+    uint32_t nVersion = 0;
+    const bool bFound = GetDirectXVersion(nVersion);
+    m_pServices->Errors().SetCode(
+        DirectXFailureCode(bFound ? std::optional<uint32_t>(nVersion) : std::nullopt));
     return false;
   }
   FrameTimer::Instance()->Start();

@@ -2,7 +2,7 @@
 // sprites · getters.
 #include "engine/resources/render_resource_d3d9_win32.h"
 
-#include "engine/base/cache.h"
+#include "engine/base/named_objects.h"
 #include "engine/meshbuilder/mesh_builder_win32.h"
 #include "engine/render_context/render_context_win32.h"
 #include "engine/resources/ad_image_block.h"
@@ -304,18 +304,10 @@ namespace {
 // wrong kind.
 template <class T>
 T* GetResource(const std::string& strName, bool bAtFront) {
-  if (strName.empty())
-    return nullptr;
-  Cache<RenderResource>* pCache = Cache<RenderResource>::Instance();
-  if (RenderResource* pFound = pCache->Find(strName))
-    return static_cast<D3DResource*>(pFound)->GetKind() == T::KIND ? static_cast<T*>(pFound)
-                                                                   : nullptr;
-  T* pResource = new T(strName);
-  if (!pCache->Store(pResource, strName, bAtFront)) {
-    delete pResource;
-    return nullptr;
-  }
-  return pResource;
+  RenderResource* pFound = GetNamedResource<RenderResource, T>(strName, bAtFront);
+  return pFound && static_cast<D3DResource*>(pFound)->GetKind() == T::KIND
+             ? static_cast<T*>(pFound)
+             : nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/scene/item_getters.h"
 
-#include "engine/base/cache.h"
+#include "engine/base/named_objects.h"
 
 namespace {
 
@@ -8,9 +8,7 @@ template <class T, class CacheT>
 T* MakeItem(RenderGroup* pParent, const std::string& strName) {
   T* pItem = new T;
   (pParent ? pParent : RenderRoot::Instance())->AddChild(pItem);
-  if (!strName.empty())
-    Cache<CacheT>::Instance()->Store(pItem, strName);
-  return pItem;
+  return static_cast<T*>(RegisterNamedItem<CacheT>(pItem, strName));
 }
 
 }  // namespace

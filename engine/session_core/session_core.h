@@ -7,6 +7,12 @@
 
 #include "engine/session_core/game_result_record.h"
 #include "engine/session_core/session_ports.h"
+#include "engine/timers/one_shot_timer.h"
+#include "engine/timers/tick_clock.h"
+#include "engine/timing/high_res_clock.h"
+
+class ExpiryRelay;
+class TimerQueuePort;
 
 constexpr int32_t PANE_SCORE = 0;
 constexpr int32_t PANE_TIMER = 1;
@@ -33,11 +39,15 @@ struct SessionSetup {
   int32_t nGameId = 0;
 };
 
+// The clock, lobby and interface are required. Without a timer queue every game runs
+// without a time limit; without a relay the programs' own relay carries expiries out.
 struct SessionServices {
-  SessionClock* pClock = nullptr;
+  HighResClock* pClock = nullptr;  // its milliseconds are timeGetTime: play time and rates
   SessionLobby* pLobby = nullptr;
   SessionUi* pUi = nullptr;
-  LeadTimerPort* pTimer = nullptr;
+  TimerQueuePort* pTimerQueue = nullptr;
+  TickClock* pTicks = nullptr;  // GetTickCount: the time limit's charging
+  ExpiryRelay* pRelay = nullptr;
 };
 
 class SessionCore {
@@ -57,7 +67,7 @@ class SessionCore {
 
   const PlayerRecord* GetPlayerRecord() const { return &m_PlayerRecord; }
   int32_t GetTimeLimit() const { return m_PlayerRecord.m_nSecondsLeft; }
-  uint32_t GetTimerState() const { return m_Services.pTimer->GetState(); }
+  uint32_t GetTimerState() const { return m_TimerLead.GetState(); }
   uint32_t GetStartTime() const { return m_dwStartTime; }
   bool IsGameOver() const { return m_bGameOver; }
   bool IsGameStarted() const { return m_bGameStarted; }
@@ -74,6 +84,7 @@ class SessionCore {
   void SetSoftChecks(bool bReport) { m_bReportChecks = bReport; }
 
   const SessionServices m_Services;
+  OneShotTimer m_TimerLead;
   PlayerRecord m_PlayerRecord;
   bool m_bGameStarted = false;
   bool m_bGameOver = false;

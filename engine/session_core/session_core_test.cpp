@@ -32,18 +32,19 @@ class SessionCoreTest : public ::testing::Test {
 TEST_F(SessionCoreTest, StopChargesWholeSecondsAndNeverGoesBelowZero) {
   m_Session.Setup(1200);
   m_Session.StartLeadTimer();
-  EXPECT_EQ(m_Fakes.timer.m_arrStarted, (std::vector<uint32_t>{1200000}));
+  ASSERT_EQ(m_Fakes.timers.CreatedCount(), 1u);
+  EXPECT_EQ(m_Fakes.timers.At(0).nMilliseconds, 1200000u);
   EXPECT_EQ(m_Session.GetTimerState(), TIMER_STARTED);
-  m_Fakes.clock.Advance(61900);
+  m_Fakes.Advance(61900);
   m_Session.StopLeadTimer();
   EXPECT_EQ(m_Session.GetTimeLimit(), 1200 - 61);
-  EXPECT_FALSE(m_Fakes.timer.HasTimer());
-  m_Fakes.clock.Advance(5000);
+  EXPECT_EQ(m_Fakes.timers.LiveCount(), 0u);
+  m_Fakes.Advance(5000);
   m_Session.StopLeadTimer();
   EXPECT_EQ(m_Session.GetTimeLimit(), 1139) << "a stopped timer charges nothing more";
 
   m_Session.StartLeadTimer();
-  m_Fakes.clock.Advance(2000000);
+  m_Fakes.Advance(2000000);
   m_Session.StopLeadTimer();
   EXPECT_EQ(m_Session.GetTimeLimit(), 0);
   EXPECT_EQ(m_Session.GetPlayerRecord()->m_strName, "Ann");
@@ -52,21 +53,23 @@ TEST_F(SessionCoreTest, StopChargesWholeSecondsAndNeverGoesBelowZero) {
 TEST_F(SessionCoreTest, ZeroSecondsStartsNoTimerAndNeverExpires) {
   m_Session.Setup(0);
   m_Session.StartLeadTimer();
-  EXPECT_TRUE(m_Fakes.timer.m_arrStarted.empty());
+  EXPECT_EQ(m_Fakes.timers.CreatedCount(), 0u);
   EXPECT_EQ(m_Session.GetTimerState(), TIMER_STARTED);
   EXPECT_EQ(m_Fakes.ui.m_arrPaneUpdates, (std::vector<int32_t>{PANE_TIMER}));
-  m_Fakes.clock.Advance(100000000);
-  m_Fakes.timer.CarryOut(m_Session);
+  m_Fakes.Advance(100000000);
+  EXPECT_FALSE(m_Fakes.Fire());
+  m_Fakes.NextFrame();
   EXPECT_TRUE(m_Session.m_arrReasons.empty());
 }
 
 TEST_F(SessionCoreTest, ExpiryEndsTheGameOnceOnTheMainThreadAndChargesTheTime) {
   m_Session.Setup(600);
   m_Session.StartLeadTimer();
-  m_Fakes.clock.Advance(600000);
-  m_Fakes.timer.Fire();
+  m_Fakes.Advance(600000);
+  EXPECT_TRUE(m_Fakes.Fire());
+  EXPECT_EQ(m_Session.GetTimerState(), TIMER_EXPIRED);
   EXPECT_TRUE(m_Session.m_arrReasons.empty()) << "the callback only decides";
-  m_Fakes.timer.CarryOut(m_Session);
+  m_Fakes.NextFrame();
   EXPECT_EQ(m_Session.m_arrReasons, (std::vector<uint32_t>{GAME_OVER_TIMEOUT}));
   EXPECT_EQ(m_Session.GetTimeLimit(), 0);
   m_Session.OnLeadTimerExpired();
@@ -76,11 +79,11 @@ TEST_F(SessionCoreTest, ExpiryEndsTheGameOnceOnTheMainThreadAndChargesTheTime) {
 TEST_F(SessionCoreTest, SoftChecksReportAndGoOn) {
   m_Session.Setup(10);
   EXPECT_TRUE(m_Session.Begin());
-  EXPECT_EQ(m_Session.GetStartTime(), m_Fakes.clock.m_dwTime);
-  m_Fakes.clock.Advance(5);
+  EXPECT_EQ(m_Session.GetStartTime(), m_Fakes.Now());
+  m_Fakes.Advance(5);
   EXPECT_FALSE(m_Session.Begin());
-  EXPECT_EQ(m_Session.GetStartTime(), m_Fakes.clock.m_dwTime - 5);
-  m_Fakes.timer.m_bRefuse = true;
+  EXPECT_EQ(m_Session.GetStartTime(), m_Fakes.Now() - 5);
+  m_Fakes.timers.RefuseCreate(true);
   m_Session.StartLeadTimer();
   m_Session.StartLeadTimer();
   EXPECT_EQ(m_Fakes.ui.m_arrFailedChecks,

@@ -1,19 +1,14 @@
 #pragma once
-// Fakes of the session's ports: a settable clock, a lobby that records what it was sent,
-// an interface that records its events, and a timer fired by hand.
+// The session's surroundings for tests: one hand-moved time for timeGetTime and the tick
+// count, a lobby that records what it was sent, an interface that records its events, a
+// timer queue fired by hand and the relay that the "next frame" drains.
 #include <string>
 #include <vector>
 
 #include "engine/session_core/session_core.h"
-
-class FakeSessionClock : public SessionClock {
- public:
-  uint32_t GetTime() override { return m_dwTime; }
-  uint32_t GetTickCount() override { return m_dwTick; }
-  void Advance(uint32_t dwMs) { m_dwTime += dwMs, m_dwTick += dwMs; }
-  uint32_t m_dwTime = 2000000;
-  uint32_t m_dwTick = 7000000;
-};
+#include "engine/timers/expiry_relay.h"
+#include "engine/timers/fake_timer_queue.h"
+#include "engine/timing/fake_clock.h"
 
 class FakeSessionLobby : public SessionLobby {
  public:
@@ -40,44 +35,23 @@ class FakeSessionUi : public SessionUi {
   int m_nModalsHidden = 0;
 };
 
-// Fire() is the timer thread's compare-exchange; the session's handler runs only when the
-// test carries the expiry out, as the main thread's next frame would.
-class FakeLeadTimer : public LeadTimerPort {
- public:
-  bool Start(uint32_t nMilliseconds) override {
-    m_nState = TIMER_STARTED;
-    m_bHasTimer = !m_bRefuse;
-    m_arrStarted.push_back(nMilliseconds);
-    return m_bHasTimer;
-  }
-  void StartWithoutLimit() override { m_nState = TIMER_STARTED; }
-  void Delete() override { m_bHasTimer = false; }
-  bool HasTimer() const override { return m_bHasTimer; }
-  void SetIdle() override { m_nState = TIMER_IDLE; }
-  uint32_t GetState() const override { return m_nState; }
-
-  // A live timer's callback.
-  void Fire() {
-    if (m_bHasTimer) FireLate();
-  }
-  // A callback that was already under way when its timer was deleted.
-  void FireLate() {
-    if (m_nState == TIMER_STARTED) m_nState = TIMER_EXPIRED;
-  }
-  void CarryOut(SessionCore& session) {
-    if (m_nState == TIMER_EXPIRED) session.OnLeadTimerExpired();
-  }
-
-  uint32_t m_nState = TIMER_IDLE;
-  bool m_bHasTimer = false;
-  bool m_bRefuse = false;
-  std::vector<uint32_t> m_arrStarted;
-};
-
 struct SessionFakes {
-  FakeSessionClock clock;
+  FakeClock clock;
+  FakeTickClock ticks;
+  FakeTimerQueue timers;
+  ExpiryRelay relay;
   FakeSessionLobby lobby;
   FakeSessionUi ui;
-  FakeLeadTimer timer;
-  SessionServices Services() { return {&clock, &lobby, &ui, &timer}; }
+
+  SessionFakes() { ticks.Set(7000000); }
+  SessionServices Services() { return {&clock, &lobby, &ui, &timers, &ticks, &relay}; }
+  uint32_t Now() { return clock.Milliseconds(); }
+  void Advance(uint32_t dwMs) {
+    clock.Advance(dwMs / 1000.0);
+    ticks.Advance(dwMs);
+  }
+  // The timer thread's callback of the live timer; false when none is live.
+  bool Fire() { return timers.FireLive(); }
+  // The main thread's next frame.
+  int NextFrame() { return relay.CarryOut(); }
 };

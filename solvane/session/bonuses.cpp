@@ -25,7 +25,7 @@ void Game::ComputeBonuses() {
     record.m_nScore = record.m_nSolvingBonus = record.m_nTimeBonus = m_nTotal = 0;
     return;
   }
-  const uint32_t dwEnd = m_pGame->GetFinishTime() != 0 ? m_pGame->GetFinishTime() : m_Services.pClock->GetTime();
+  const uint32_t dwEnd = m_pGame->GetFinishTime() != 0 ? m_pGame->GetFinishTime() : m_Services.pClock->Milliseconds();
   const int32_t nElapsed = static_cast<int32_t>(dwEnd - m_dwStartTime);
   record.m_nTimeBonus = ComputeTimeBonus(record.m_nScore, nElapsed);
   record.m_nSolvingBonus = m_pGame->GetSolvingBonus();

@@ -59,7 +59,7 @@ void Game::StartPlay() {
 // the player has seen it. The result goes to the lobby once per game.
 void Game::GameOver(uint32_t nReason, int32_t, bool bNetMessage, const uint32_t* pExtra) {
   const bool bWasOver = m_bGameOver;
-  m_Services.pTimer->SetIdle();
+  m_TimerLead.SetState(TIMER_IDLE);
   StopLeadTimer();
   if (m_pGame && m_pGame->GetKind() == GAME_TYPE_SAPPER && !m_pGame->IsFinished()) {
     m_pGame->MarkFinished();

@@ -33,7 +33,7 @@ class Game : public SessionCore, public SoloHost {
   void ComputeBonuses();
 
   // SoloHost: what the games ask of the session.
-  uint32_t GetTime() override { return m_Services.pClock->GetTime(); }
+  uint32_t GetTime() override { return m_Services.pClock->Milliseconds(); }
   uint32_t NextRandom() override { return m_fnRandom ? m_fnRandom() : 0; }
   void AddScore(int32_t nPoints) override { SessionCore::AddScore(nPoints); }
 

@@ -84,7 +84,7 @@ TEST(SoloBonuses, TimeAndSolvingBonusTable) {
     pStub->m_nBonus = c.nSolvingBonus;
     pStub->Solve(c.bSolved);
     session.AddScore(c.nScore);
-    fakes.clock.Advance(c.dwElapsedMs);
+    fakes.Advance(c.dwElapsedMs);
     session.ComputeBonuses();
     EXPECT_EQ(session.GetPlayerRecord()->m_nTimeBonus, c.nTimeBonus) << c.szWhy;
     EXPECT_EQ(session.GetTotal(), c.nTotal) << c.szWhy;
@@ -94,9 +94,9 @@ TEST(SoloBonuses, TimeAndSolvingBonusTable) {
 TEST_F(SoloSessionTest, FinishTimeStampedByTheGameEndsTheTimeBonusClock) {
   Create(GAME_TYPE_COLOR_LINES, 1800);
   m_Session.AddScore(1000);
-  m_Fakes.clock.Advance(1050000);
+  m_Fakes.Advance(1050000);
   Stub()->MarkFinished();
-  m_Fakes.clock.Advance(400000);
+  m_Fakes.Advance(400000);
   m_Session.GameOver(GAME_OVER_FINISHED, 0, false, nullptr);
   EXPECT_EQ(m_Session.GetPlayerRecord()->m_nTimeBonus, 50);
 }
@@ -104,11 +104,11 @@ TEST_F(SoloSessionTest, FinishTimeStampedByTheGameEndsTheTimeBonusClock) {
 TEST_F(SoloSessionTest, OfflineOneEventAndBonusesOnce) {
   Create(GAME_TYPE_KLONDIKE, 1200);
   m_Session.AddScore(300);
-  m_Fakes.clock.Advance(600000);
+  m_Fakes.Advance(600000);
   m_Session.GameOver(GAME_OVER_FINISHED, 0, false, nullptr);
   m_Session.GameOver(GAME_OVER_FINISHED, 0, false, nullptr);
-  m_Fakes.timer.FireLate();
-  m_Fakes.timer.CarryOut(m_Session);
+  m_Fakes.timers.Fire(0);
+  m_Fakes.NextFrame();
   EXPECT_EQ(m_Fakes.ui.m_arrOpened, (std::vector<int32_t>{WND_GAME_OVER}));
   EXPECT_EQ(m_Session.GetTotal(), 556);
   EXPECT_TRUE(m_Fakes.ui.m_arrFailedChecks.empty()) << "the card client reports nothing";
@@ -117,9 +117,9 @@ TEST_F(SoloSessionTest, OfflineOneEventAndBonusesOnce) {
 TEST_F(SoloSessionTest, NetworkSendsTheTotalOnceAndOpensOnTheLobbysAnswer) {
   Create(GAME_TYPE_KLONDIKE, 1200, true);
   m_Session.AddScore(300);
-  m_Fakes.clock.Advance(600000);
-  m_Fakes.timer.Fire();
-  m_Fakes.timer.CarryOut(m_Session);  // the time limit ends the game
+  m_Fakes.Advance(600000);
+  m_Fakes.Fire();
+  m_Fakes.NextFrame();  // the time limit ends the game
   ASSERT_EQ(m_Fakes.lobby.m_arrSent.size(), 1u);
   EXPECT_EQ(m_Fakes.lobby.m_arrSent[0].nValue, 556);
   EXPECT_EQ(m_Fakes.lobby.m_arrSent[0].nReason, GAME_OVER_TIMEOUT);
@@ -148,8 +148,8 @@ TEST_F(SoloSessionTest, SapperShowsItsBoardBeforeTheGameIsOver) {
   Create(GAME_TYPE_SAPPER, 1200, true);
   EXPECT_EQ(Stub()->m_nNewGames, 1);
   m_Session.AddScore(100);
-  m_Fakes.timer.Fire();
-  m_Fakes.timer.CarryOut(m_Session);
+  m_Fakes.Fire();
+  m_Fakes.NextFrame();
   EXPECT_FALSE(m_Session.IsGameOver());
   EXPECT_TRUE(Stub()->IsFinished());
   EXPECT_EQ(m_pRenderer->m_arrSteps, (std::vector<float>{0.0f}));

@@ -24,7 +24,12 @@ class StandInSession : public LobbySession {
   std::string GetPlayerName() const override { return m_strPlayerName; }
   void Pause(uint32_t) override {}
   void Resume() override {}
-  void QuitSession() override {}
+  // The lobby ended the session: the client leaves its message loop.
+  void SetQuit(std::function<void()> fnQuit) { m_fnQuit = std::move(fnQuit); }
+  void QuitSession() override {
+    if (m_fnQuit)
+      m_fnQuit();
+  }
   void OnNextGame(uint32_t) override {}
   void OnNewGame(const NewGameBody& body) override { m_nFirstShooter = body.nFirstShooter; }
   void OnTournamentFinished(const std::string&) override {}
@@ -40,5 +45,6 @@ class StandInSession : public LobbySession {
   uint8_t m_nFirstShooter;
   std::string m_strPlayerName;
   ResultSender m_fnSendResult;
+  std::function<void()> m_fnQuit;
   bool m_bGameOver = false;
 };

@@ -1,12 +1,24 @@
 #!/usr/bin/python3
 """Tabulon started by the substitute lobby: the lobby-link failures end at once with their
-codes and without a message; a session whose render system cannot start reports the
-resignation (network player only), the ad statistics and, last, its exit code; the game
-counter grows as the shutdown rules say (read from outside with wine reg query)."""
+codes and without a message; a session opens its render window and runs frames until
+the lobby ends it (link state 0xFFFFFFFF), without a resignation, then sends the ad
+statistics and, last, its exit code 0; the game counter grows as the shutdown rules say
+(read from outside with wine reg query)."""
+import atexit
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
+
+# The game counter is a setting that other tests expect at its default: this test grows it
+# in a Wine prefix of its own.
+HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
+os.environ["LUDO_WINE_STATE"] = os.path.join(os.environ["LUDO_BUILD"], "wine-env-tabulon")
+subprocess.run([HARNESS, "start", os.environ["LUDO_WINE_STATE"]], check=True,
+               stdout=subprocess.DEVNULL)
+atexit.register(subprocess.run, [HARNESS, "stop", os.environ["LUDO_WINE_STATE"]])
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
 from lobby_run import ENV, check, done, exit_code, messages, run_lobby, start_lobby, finish, \
@@ -33,26 +45,40 @@ for code, process in failing.items():
     check(messages(log) == [], f"no message for {code:#x}: {messages(log)}")
 
 
+# The lobby starts the client in the client's own folder. A builder folder there holding the
+# empty library template lets the first start make the resource libraries.
+CLIENT_DIR = os.path.join(os.environ["LUDO_BUILD"], "tabulon", "app")
+for library in ("resources.dat", "resources2.dat"):
+    if os.path.exists(os.path.join(CLIENT_DIR, library)):
+        os.remove(os.path.join(CLIENT_DIR, library))
+shutil.rmtree(os.path.join(CLIENT_DIR, "BuilderData"), ignore_errors=True)
+shutil.copytree(os.path.join(os.environ["LUDO_BUILD"], "engine", "render", "render_fixture",
+                             "BuilderData"), os.path.join(CLIENT_DIR, "BuilderData"))
+work = tempfile.mkdtemp()
+with open(os.path.join(work, "end_session.txt"), "w") as script:
+    script.write("at 2500 send 2 u32 0xFFFFFFFF\n")
+END_SCRIPT = windows_path(os.path.join(work, "end_session.txt"))
+
+
 def session(mode, first, counted):
     before = counter_games()
-    log = run_lobby(["--client", TABULON, "--mode", str(mode), "--first", str(first)])
+    log = run_lobby(["--client", TABULON, "--mode", str(mode), "--first", str(first),
+                     "--script", END_SCRIPT])
     received = messages(log, "in")
     names = [r["name"] for r in received]
     code = exit_code(log)
-    check(code is not None and code >> 28 == 1, f"mode {mode}: device-group exit code {code}")
-    expected = (["NETID_GAME_RESULT"] if mode == 1 else []) + ["NETID_AD_STATS",
-                                                                "NETID_EXIT_CODE"]
-    check(names == expected, f"mode {mode}: messages {names}")
+    check(code == 0, f"mode {mode}: exit code {code}")
+    check(names == ["NETID_AD_STATS", "NETID_EXIT_CODE"], f"mode {mode}: messages {names}")
     if received and names[-1] == "NETID_EXIT_CODE":
         check(received[-1]["body"]["value"] == code, f"mode {mode}: reported code is exit code")
-    if mode == 1 and received:
-        result = received[0]["body"]
-        check(result["reason"] == 1 and result["winner"] == (1 | first << 31),
-              f"resignation seat-coded: {result}")
     check(counter_games() == before + counted, f"mode {mode}: CounterGames grew by {counted}")
 
 
-session(mode=2, first=0, counted=0)  # a watcher neither resigns nor counts
-session(mode=1, first=1, counted=1)  # the resignation ends the game, which counts
-session(mode=0, first=0, counted=1)  # offline always counts
+session(mode=2, first=0, counted=0)  # a watcher never counts
+session(mode=1, first=1, counted=0)  # ended by the lobby: no resignation, no game over
+# An offline session ends through the interface's exit window, which has not landed; its
+# counting is covered by the native test of the start-up and shutdown order.
+check(all(os.path.exists(os.path.join(CLIENT_DIR, library))
+          for library in ("resources.dat", "resources2.dat")), "the resource libraries were built")
+shutil.rmtree(work, ignore_errors=True)
 done()

@@ -1,8 +1,8 @@
 #include "tabulon/app/tabulon_steps_win32.h"
 
-#include "engine/base/application_error.h"
-#include "engine/dxversion/dx_version_win32.h"
 #include "engine/netplay/netplay.h"
+#include "engine/render/render_system_win32.h"
+#include "engine/resources/resource_library.h"
 #include "engine/settings/game_property.h"
 #include "engine/setup/start_options.h"
 #include "engine/startup/pin_to_one_cpu_win32.h"
@@ -22,10 +22,14 @@ bool TabulonSteps::ReadSetup(SetupRecord& record) {
   return NetPlay::Instance()->ReadSetup(record);
 }
 
-// PENDING (resource libraries): the library chosen by the game kind.
-void TabulonSteps::ChooseResourceLibrary(const SetupRecord&) {}
+void TabulonSteps::ChooseResourceLibrary(const SetupRecord& record) {
+  ResourceLibrary::Instance()->SelectGameLibrary(record.nGameKind);
+}
 
-void TabulonSteps::GetStartOptions(SetupRecord& record) { ::GetStartOptions(record.arrOptions); }
+void TabulonSteps::GetStartOptions(SetupRecord& record) {
+  ::GetStartOptions(record.arrOptions);
+  ResourceLibrary::Instance()->SetLowGraphics(record.arrOptions[OPT_LOW_GRAPHICS] != 0);
+}
 
 // PENDING (board-games session): Game::CreateGame; the stand-in session answers the lobby
 // link until the session's own adapter lands.
@@ -34,6 +38,7 @@ void TabulonSteps::CreateGame(const SetupRecord& record) {
       record, [](uint32_t nReason, uint32_t nWinner, uint8_t nFirst) {
         NetPlay::Instance()->SendGameResult(nReason, nWinner, nFirst);
       });
+  m_pSession->SetQuit([] { RenderSystem::Instance()->Quit(); });
   NetPlay::Instance()->SetSession(m_pSession.get());
 }
 
@@ -45,22 +50,20 @@ void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
 void TabulonSteps::SetupFlyIn() {}                // PENDING (cinematograph)
 void TabulonSteps::LoadWordFilter() {}            // PENDING (chat word filter)
 
-// STAND-IN until the render system lands: start-up goes the way of a machine whose
-// Direct3D object cannot be created, storing that code with the installed DirectX
-// version, so the shutdown path and the lobby's view of it run for real.
-bool TabulonSteps::CreateRenderSystem(const SetupRecord&) {
-  uint32_t nVersion = 0;
-  const bool bFound = GetDirectXVersion(nVersion);
-  ApplicationError::Instance()->SetCode(
-      DirectXFailureCode(bFound ? std::optional<uint32_t>(nVersion) : std::nullopt));
-  return false;
+// The lobby link's step runs inside every frame: at most one received command.
+bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
+  RenderSystem* pSystem = RenderSystem::Instance();
+  pSystem->Services().nGameKind = record.nGameKind;
+  pSystem->GetFrameUpdate().SetHook(STEP_LOBBY,
+                                    [](float fStep) { NetPlay::Instance()->Update(fStep); });
+  return pSystem->Create(record.arrOptions);
 }
 
 void TabulonSteps::StartRendering() {}            // PENDING (render system, ads, sound)
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
 void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
 void TabulonSteps::StartPlay() {}                 // PENDING (board-games session)
-void TabulonSteps::RunMessageLoop() {}            // PENDING (render system: Run)
+void TabulonSteps::RunMessageLoop() { RenderSystem::Instance()->Run(); }
 
 bool TabulonSteps::IsNetMode() { return NetPlay::Instance()->IsNetMode(); }
 int32_t TabulonSteps::GetLinkState() { return NetPlay::Instance()->GetLinkState(); }

@@ -1,6 +1,5 @@
 // Tabulon's start-up and shutdown steps on Windows. Steps whose subsystem has not landed
-// yet are marked PENDING in the source and do nothing; the render system's creation is a
-// stand-in that fails the way a machine without a usable Direct3D does.
+// yet are marked PENDING in the source and do nothing.
 #pragma once
 
 #include <memory>

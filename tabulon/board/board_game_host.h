@@ -6,7 +6,8 @@
 class Token;
 
 // Starts the motions that show a move; when the last one has ended the view tells the
-// session (`Game::OnMotionsEnded`).
+// session (`Game::OnMotionsEnded`). A removed or replaced token is destroyed right after
+// its call: the view keeps nothing of it but what it copies then (id, letter, cell).
 class TokenMotions {
 public:
   virtual ~TokenMotions() = default;

@@ -18,6 +18,9 @@ constexpr int KNIGHT_DY[8] = {2, 2, 1, -1, -2, -1, 1, -2};
 
 }  // namespace
 
+int GameBoard::StepX(int nDir) { return DIR_DX[nDir]; }
+int GameBoard::StepY(int nDir) { return DIR_DY[nDir]; }
+
 void BoardCell::SetToken(Token* p) {
   if (pToken && pToken != p) pToken->m_pCell = nullptr;
   if (p) {
@@ -68,9 +71,13 @@ int GameBoard::Neighbour(int i, int nDir, bool bMustBeEmpty) const {
 // Stops once nMaxSteps empty cells were added; the first occupied cell ends the walk and
 // is added only when it holds a piece of the capture colour.
 void GameBoard::Ray(std::vector<int>& list, int i, int nDir, int nMaxSteps, int nCaptureColour) const {
+  if (!IsValidIndex(i) || nDir < 0 || nDir >= NUM_DIRECTIONS) return;
   const bool bUnlimited = nMaxSteps < 0 || nMaxSteps == INT_MAX;
+  const int dx = DIR_DX[nDir], dy = DIR_DY[nDir];
   int nAdded = 0;
-  for (int j = Neighbour(i, nDir, false); j >= 0; j = Neighbour(j, nDir, false)) {
+  for (int x = i % m_nSize + dx, y = i / m_nSize + dy; x >= 0 && y >= 0 && x < m_nSize && y < m_nSize;
+       x += dx, y += dy) {
+    const int j = y * m_nSize + x;
     const Token* pToken = m_arrCells[j].pToken;
     if (pToken) {
       if (nCaptureColour != 0 && pToken->GetColour() == nCaptureColour) list.push_back(j);

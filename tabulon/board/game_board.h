@@ -38,6 +38,10 @@ public:
   BoardCell& CellAtIndex(int i) { return m_arrCells[i]; }
   const BoardCell& CellAtIndex(int i) const { return m_arrCells[i]; }
   Token* TokenAt(int i) const { return m_arrCells[i].pToken; }
+  // The cells in index order, for the walks that must be fast even in a debug build.
+  const BoardCell* Cells() const { return m_arrCells.data(); }
+  static int StepX(int nDir);
+  static int StepY(int nDir);
 
   void Select(int nIndex);
   void ClearSelection();

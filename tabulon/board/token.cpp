@@ -20,7 +20,8 @@ Token::Token(char cUpper, int nColour, float fHeight, bool bRandomYaw)
       m_fHeight(fHeight),
       m_nId(s_nNextTokenId++) {
   // Looks only: the two clients need not agree on it, so the C library generator is fine.
-  if (bRandomYaw) m_nYaw = static_cast<int>(0 + std::rand() * (360.0 - 0) / 32767);
+  // Its range is 0..32767 on Windows and wider elsewhere, hence the mask.
+  if (bRandomYaw) m_nYaw = static_cast<int>(0 + (std::rand() & 0x7FFF) * (360.0 - 0) / 32767);
 }
 
 int Token::GetCellIndex() const { return m_pCell ? m_pCell->nIndex : -1; }

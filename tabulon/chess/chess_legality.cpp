@@ -15,6 +15,18 @@ bool IsPiece(const Token* pToken, char cUpper) { return pToken && pToken->GetUpp
 
 int Forward(int nColour) { return nColour == COLOUR_WHITE ? SIZE : -SIZE; }
 
+// Does the first piece met from a cell in direction nDir, nSteps away, attack that cell?
+// A white pawn takes towards higher rows, so it stands below the cell it attacks.
+bool AttacksAlong(char cPiece, int nDir, int nSteps, int nAttacker) {
+  const bool bDiagonal = nDir % 2 == 1;
+  if (cPiece == 'Q' || (cPiece == 'R' && !bDiagonal) || (cPiece == 'B' && bDiagonal)) return true;
+  if (nSteps != 1) return false;
+  if (cPiece == 'K') return true;
+  const bool bPawnSide = nAttacker == COLOUR_WHITE ? (nDir == DIR_DOWN_LEFT || nDir == DIR_DOWN_RIGHT)
+                                                   : (nDir == DIR_UP_LEFT || nDir == DIR_UP_RIGHT);
+  return cPiece == 'P' && bPawnSide;
+}
+
 bool IsOnLineWith(int nCell, int nOther) {
   const int dx = nCell % SIZE - nOther % SIZE, dy = nCell / SIZE - nOther / SIZE;
   return dx == 0 || dy == 0 || dx == dy || dx == -dy;
@@ -35,30 +47,23 @@ int ChessRules::FindPiece(const GridGame& grid, int nColour, char cLetter) {
 // pawn whose capture direction points at the cell. The same as asking every piece of the
 // attacker for its mode-2 targets, without generating them.
 bool ChessRules::IsCellAttacked(const GameBoard& board, int nAttacker, int nCell) const {
+  const BoardCell* pCells = board.Cells();
+  const int x0 = nCell % SIZE, y0 = nCell / SIZE;
   for (int nDir = 0; nDir < NUM_DIRECTIONS; ++nDir) {
-    int nSteps = 0;
-    for (int j = board.Neighbour(nCell, nDir, false); j >= 0; j = board.Neighbour(j, nDir, false)) {
-      ++nSteps;
-      const Token* pToken = board.TokenAt(j);
+    const int dx = GameBoard::StepX(nDir), dy = GameBoard::StepY(nDir);
+    for (int x = x0 + dx, y = y0 + dy, nSteps = 1; x >= 0 && y >= 0 && x < SIZE && y < SIZE;
+         x += dx, y += dy, ++nSteps) {
+      const Token* pToken = pCells[y * SIZE + x].pToken;
       if (!pToken) continue;
-      if (pToken->GetColour() != nAttacker) break;
-      const char c = pToken->GetUpperLetter();
-      const bool bDiagonal = nDir % 2 == 1;
-      if (c == 'Q' || (c == 'R' && !bDiagonal) || (c == 'B' && bDiagonal)) return true;
-      if (nSteps == 1 && c == 'K') return true;
-      // A white pawn takes towards higher rows, so it stands below the cell it attacks.
-      const bool bPawnSide = nAttacker == COLOUR_WHITE ? (nDir == DIR_DOWN_LEFT || nDir == DIR_DOWN_RIGHT)
-                                                       : (nDir == DIR_UP_LEFT || nDir == DIR_UP_RIGHT);
-      if (nSteps == 1 && c == 'P' && bPawnSide) return true;
+      if (pToken->GetColour() == nAttacker && AttacksAlong(pToken->GetUpperLetter(), nDir, nSteps, nAttacker)) return true;
       break;
     }
   }
   static constexpr int KNIGHT_STEPS[8][2] = {{-1, 2}, {1, 2}, {2, 1}, {2, -1}, {-1, -2}, {-2, -1}, {-2, 1}, {1, -2}};
-  const int x0 = nCell % SIZE, y0 = nCell / SIZE;
   for (const auto& step : KNIGHT_STEPS) {
     const int x = x0 + step[0], y = y0 + step[1];
-    if (!board.IsInside(x, y)) continue;
-    const Token* pToken = board.TokenAt(y * SIZE + x);
+    if (x < 0 || y < 0 || x >= SIZE || y >= SIZE) continue;
+    const Token* pToken = pCells[y * SIZE + x].pToken;
     if (pToken && pToken->GetColour() == nAttacker && pToken->GetUpperLetter() == 'N') return true;
   }
   return false;

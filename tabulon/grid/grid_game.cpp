@@ -25,7 +25,7 @@ bool GridGame::LoadPosition(const std::string& strPosition) {
   return PositionCodec(*this).ReadAll(strPosition);
 }
 
-std::string GridGame::SavePosition() const { return PositionCodec(const_cast<GridGame&>(*this)).WriteAll(); }
+std::string GridGame::SavePosition() const { return PositionCodec::WriteAll(*this); }
 
 std::string GridGame::GetTurnAction() const { return NotationCodec::Write(m_arrTurnAction); }
 

@@ -204,4 +204,68 @@ TEST_F(CellListGame, ReceivedMoveStartsMotionsOnly) {
   EXPECT_EQ(m_game.GetTurnAction(), "");
 }
 
+// The cell-list examples of each game: each reads and writes back unchanged.
+TEST(CellListFormat, DefaultSetupsRoundTrip) {
+  struct Case {
+    int nSize;
+    char cLetter;
+    const char* pszPosition;
+  } cases[] = {
+      {8, 'Z', "W28,37:B29,36 0 - -"},
+      {8, 'M', "W1,3,5,7,10,12,14,16,17,19,21,23:B42,44,46,48,49,51,53,55,58,60,62,64 0 - -"},
+      {10, 'H', "W1,2,3,4,5,11,12,13,14,21,22,23,31,32,41:B96,97,98,99,100,87,88,89,90,78,79,80,69,70,60 0 - -"},
+      {8, 'M', "WT12,1:Bt45,9 0 - -"},
+  };
+  for (const Case& c : cases) {
+    GridGame game(PlaceSetup(c.nSize, c.cLetter, c.pszPosition), std::make_unique<PlaceRules>());
+    game.LoadDefaultSetup();
+    EXPECT_EQ(game.SavePosition(), c.pszPosition);
+  }
+}
+
+// Jumps of two cells go on as a chain: the piece must continue, and a click on it ends the
+// chain (as in halma); the rules' own reading of the mover follows the host.
+class ChainRules : public PlaceRules {
+public:
+  bool CanSelect(GridGame& grid, int nCell) override {
+    const Token* pToken = grid.GetBoard().TokenAt(nCell);
+    return pToken && pToken->GetColour() == grid.GetMoverColour();
+  }
+  void BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) override {
+    const int nFrom = grid.GetBoard().GetSelection()->nIndex;
+    list.push_back({CHANGE_MOVE, nFrom, nCell, 0, 0});
+    m_nChain = (nCell - nFrom == 2 || nFrom - nCell == 2) ? nCell : -1;
+  }
+  int MoveEffects(GridGame&, std::vector<TurnEffect>&, int, int nChoice) override {
+    if (nChoice == 1) m_nChain = -1;
+    return m_nChain < 0 ? 1 : 0;
+  }
+  int MustContinueCell() const override { return m_nChain; }
+
+  int m_nChain = -1;
+};
+
+TEST(GridGameChain, ChainPieceStaysSelectedUntilItIsClicked) {
+  TestHost host;
+  GridGameSetup setup = PlaceSetup(10, 'H', "W1,5:B100 0 - -");
+  setup.nInput = INPUT_SELECT_MOVE_CHAIN_END;
+  GridGame game(setup, std::make_unique<ChainRules>());
+  game.SetHost(&host);
+  game.LoadDefaultSetup();
+  game.OnCellClick(0, 0);
+  game.OnCellClick(2, 0);  // a jump
+  EXPECT_EQ(game.GetTurnAction(), "H1-3");
+  game.EndTurn(0);
+  EXPECT_EQ(host.m_arrTurnEnds.back(), std::make_pair(int(TURN_AGAIN), int(COLOUR_WHITE)));
+  ASSERT_TRUE(game.GetBoard().HasSelection());
+  EXPECT_EQ(game.GetBoard().GetSelection()->nIndex, 2);
+  EXPECT_TRUE(game.GetBoard().CellAtIndex(2).HasState(CELL_SELECTED | CELL_CHAIN));
+  game.OnCellClick(4, 0);  // another own piece: the chain's piece stays selected
+  EXPECT_EQ(game.GetBoard().GetSelection()->nIndex, 2);
+  game.OnCellClick(2, 0);  // the chain's own piece: the turn ends
+  EXPECT_EQ(host.m_arrTurnEnds.back(), std::make_pair(int(TURN_NEXT), int(COLOUR_BLACK)));
+  EXPECT_FALSE(game.GetBoard().HasSelection());
+  EXPECT_EQ(game.GetBoard().CellAtIndex(2).nState, 0);
+}
+
 }  // namespace

@@ -11,16 +11,16 @@ std::string OrDash(std::string text) { return text.empty() ? "-" : text; }
 
 }  // namespace
 
-std::string PositionCodec::WriteAll() const {
-  const GameRules& rules = m_grid.GetRules();
-  std::string strBoard = m_grid.GetFormat() == FORMAT_RANKS ? WriteRanks() : WriteCellLists();
+std::string PositionCodec::WriteAll(const GridGame& grid) {
+  const GameRules& rules = grid.GetRules();
+  std::string strBoard = grid.GetFormat() == FORMAT_RANKS ? WriteRanks(grid) : WriteCellLists(grid);
   const int nCounter = rules.GetCounter();
   return OrDash(strBoard) + ' ' + (nCounter < 0 ? "-" : std::to_string(nCounter)) + ' ' +
          OrDash(rules.GetRulesField(1)) + ' ' + OrDash(rules.GetRulesField(2));
 }
 
-std::string PositionCodec::WriteRanks() const {
-  const GameBoard& board = m_grid.GetBoard();
+std::string PositionCodec::WriteRanks(const GridGame& grid) {
+  const GameBoard& board = grid.GetBoard();
   const int n = board.GetSize();
   std::string text;
   for (int y = n - 1; y >= 0; --y) {
@@ -41,14 +41,14 @@ std::string PositionCodec::WriteRanks() const {
   return text;
 }
 
-std::string PositionCodec::WriteCellLists() const {
+std::string PositionCodec::WriteCellLists(const GridGame& grid) {
   std::string arrLists[2];  // white, black
-  for (const auto& pToken : m_grid.GetTokens()) {
+  for (const auto& pToken : grid.GetTokens()) {
     const int nCell = pToken->GetCellIndex();
     if (nCell < 0) continue;
     std::string& list = arrLists[pToken->GetColour() == COLOUR_WHITE ? 0 : 1];
     if (!list.empty()) list += ',';
-    if (pToken->GetUpperLetter() != ToUpper(m_grid.GetNotationLetter())) list += pToken->GetLetter();
+    if (pToken->GetUpperLetter() != ToUpper(grid.GetNotationLetter())) list += pToken->GetLetter();
     list += std::to_string(nCell + 1);
   }
   return "W" + arrLists[0] + ":B" + arrLists[1];

@@ -21,14 +21,14 @@ class PositionCodec {
 public:
   explicit PositionCodec(GridGame& grid) : m_grid(grid) {}
 
-  std::string WriteAll() const;
+  static std::string WriteAll(const GridGame& grid);
   bool ReadAll(const std::string& strText);
 
 private:
   using Placements = std::vector<std::pair<int, char>>;  // cell index, letter
 
-  std::string WriteRanks() const;
-  std::string WriteCellLists() const;
+  static std::string WriteRanks(const GridGame& grid);
+  static std::string WriteCellLists(const GridGame& grid);
   bool ReadRanks(std::string_view field, Placements& placements) const;
   bool ReadCellLists(std::string_view field, Placements& placements) const;
   bool ReadCellList(std::string_view part, Placements& placements) const;

@@ -7,7 +7,9 @@
 
 #include "engine/setup/setup_record.h"
 #include "tabulon/board/board_types.h"
+#include "tabulon/grid/grid_game.h"
 #include "tabulon/session/seat_coding.h"
+#include "tabulon/session/session_fakes.h"
 
 namespace {
 
@@ -152,6 +154,56 @@ TEST(SeatCoding, SideArrivesAsTheSamePlayer) {
     EXPECT_EQ(EncodeSeat(nValue, 1), nValue);
     EXPECT_EQ(DecodeSeat(nValue, 0), nValue);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Offline both sides play here: a mate ends the game at once and opens the game-over window.
+TEST(GameTurn, OfflineMateEndsTheGame) {
+  FakeLobby lobby;
+  lobby.m_bNetMode = false;
+  FakeInterface ui;
+  Game game;
+  game.SetLobby(&lobby);
+  game.SetInterface(&ui);
+  game.SetViewFactory(&FakeView::Make);
+  ASSERT_TRUE(game.CreateGame(ChessSetup(MODE_OFFLINE, 0)));
+  game.StartPlay();
+  auto& chess = static_cast<GridGame&>(*game.GetBoardGame());
+  ASSERT_TRUE(chess.LoadPosition("7k/8/6K1/8/8/8/8/R7 0 - -"));
+  chess.OnCellClick(0, 0);
+  chess.OnCellClick(0, 7);
+  EXPECT_TRUE(game.GetView()->IsBusy());
+  static_cast<FakeView&>(*game.GetView()).m_nMotions = 0;
+  game.OnMotionsEnded();
+  EXPECT_TRUE(game.IsGameOver());
+  EXPECT_EQ(game.GetWinner(), 0);
+  EXPECT_EQ(game.GetGameOverReason(), GAME_OVER_FINISHED);
+  EXPECT_EQ(game.GetPlyCount(), 1);
+  EXPECT_EQ(ui.m_arrEvents, std::vector<int>{UI_EVENT_OPEN_WINDOW * 100 + WND_GAME_OVER_ID});
+  EXPECT_TRUE(lobby.m_arrSent.empty());
+  EXPECT_TRUE(lobby.m_arrResults.empty());
+  EXPECT_EQ(game.GetTimerState(), TIMER_IDLE);
+}
+
+// A quiet move passes the turn: the other side moves, and a clock refused by the guard
+// drops the move.
+TEST(GameTurn, MovePassesTheTurnUnlessTheClockRefuses) {
+  Game game;
+  ASSERT_TRUE(game.CreateGame(ChessSetup(MODE_OFFLINE, 0)));
+  auto& chess = static_cast<GridGame&>(*game.GetBoardGame());
+  game.StartPlay();
+  chess.OnCellClick(4, 1);
+  chess.OnCellClick(4, 3);
+  game.OnMotionsEnded();  // no view: the move was carried out without motions
+  EXPECT_EQ(game.GetActiveSide(), 1);
+  EXPECT_EQ(game.GetMoverColour(), COLOUR_BLACK);
+  ASSERT_TRUE(game.TryStopLeadTimer());  // as if the clock had been stopped already
+  chess.OnCellClick(4, 6);
+  chess.OnCellClick(4, 4);
+  EXPECT_EQ(chess.SavePosition(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR 0 AHah 21");
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// The room measures that camera, fly-in path, room builder and ad boards agree on,
+// fixed once at start-up for the game kind.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/singleton.h"
+
+constexpr uint32_t GAME_KIND_BACKGAMMON = 10;
+
+class CameraLimits : public SingletonBase {
+ public:
+  static CameraLimits* Instance() {
+    static CameraLimits s_Instance;
+    return &s_Instance;
+  }
+  void Setup(uint32_t nGameKind);
+
+  float m_fRoomExtentX = 16000.0f;
+  float m_fRoomExtentZ = 16000.0f;
+  float m_fNearBoardRadius = 2800.0f;
+  float m_fHalfDiagonal = 0.0f;
+  float m_fOffsetA = -1000.0f;  // the room's height offset
+  float m_fOffsetB = -1000.0f;  // the room's depth offset
+  bool m_bBackgammon = false;
+
+  CameraLimits() = default;
+};

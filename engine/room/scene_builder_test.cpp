@@ -1,0 +1,167 @@
+#include "engine/room/scene_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <map>
+#include <memory>
+
+#include "engine/advertiser/ad_board_binder.h"
+#include "engine/base/cache.h"
+#include "engine/clipper/render_clipper.h"
+#include "engine/resources/render_resource.h"
+#include "engine/scene/render_item.h"
+
+namespace {
+
+class NamedThing : public RenderResource {
+ public:
+  using RenderResource::RenderResource;
+  bool Restore() override { return true; }
+  bool Create() override { return true; }
+  bool OnLost() override { return true; }
+  bool Release() override { return true; }
+  bool IsCreated() const override { return true; }
+};
+
+class FakeResources : public RoomResources {
+ public:
+  RenderResource* Get(const std::string& strName) {
+    auto& p = m_mapThings[strName];
+    if (!p) p = std::make_unique<NamedThing>(strName);
+    return p.get();
+  }
+  RenderResource* GetMesh(const std::string& strName) override { return Get(strName); }
+  RenderResource* GetTexture(const std::string& strName) override {
+    m_arrTextureCalls.push_back(strName);
+    return Get(strName);
+  }
+  RenderResource* GetEffect(const std::string& strName) override { return Get(strName); }
+  void SetCurrentEffect(RenderResource* pEffect) override { m_pEffect = pEffect; }
+  std::map<std::string, std::unique_ptr<NamedThing>> m_mapThings;
+  std::vector<std::string> m_arrTextureCalls;
+  RenderResource* m_pEffect = nullptr;
+};
+
+// Gives cell 100 + preferred id; only cells 101 and 111 have an image.
+class FakeAds : public AdBoardBinder {
+ public:
+  uint32_t BindBoardCells(uint16_t nGroup, uint16_t nKind, uint32_t nPreferred) override {
+    m_arrAsked.push_back(nGroup * 10000 + nKind * 1000 + nPreferred);
+    return 100 + nPreferred;
+  }
+  RenderResource* FindCell(uint32_t nCell) override {
+    return nCell == 101 || nCell == 111 ? m_pResources->Get("mem:sharedata_" + std::to_string(nCell)) : nullptr;
+  }
+  void AddBoard(RenderResource* pMesh, uint32_t nCell) override { m_arrBoards.emplace_back(pMesh->GetName(), nCell); }
+  FakeResources* m_pResources = nullptr;
+  std::vector<uint32_t> m_arrAsked;
+  std::vector<std::pair<std::string, uint32_t>> m_arrBoards;
+};
+
+struct SceneFixture : ::testing::Test {
+  void Build(uint32_t nGameKind, int32_t nRoomType = 0) {
+    ads.m_pResources = &resources;
+    context.Site = {nGameKind, 120.0f, 340.0f, -1000.0f, -1000.0f};
+    context.pResources = &resources;
+    context.pAds = &ads;
+    context.pClipper = &clipper;
+    context.pRoot = pRoot;
+    context.fnBuildGameView = [this] { nChildrenAtGameView = pRoot->GetChildren().size(); };
+    builder.BuildScene(nRoomType, context);
+  }
+  void TearDown() override {
+    pRoot->DestroyTree();
+    Cache<RenderItem>::Instance()->Clear();
+  }
+  RenderMeshItem* Child(size_t i) { return dynamic_cast<RenderMeshItem*>(pRoot->GetChildren()[i]); }
+  FakeResources resources;
+  FakeAds ads;
+  RenderClipper clipper;
+  RenderGroup* pRoot = new RenderGroup;
+  SceneBuilder builder;
+  RoomContext context;
+  size_t nChildrenAtGameView = 0;
+};
+
+TEST_F(SceneFixture, BuildsTheRoomItemsTheGroupAndTheClipItemsBeforeTheGameView) {
+  Build(5);
+  ASSERT_EQ(pRoot->GetChildren().size(), ROOM_OBJECT_COUNT + 1);
+  EXPECT_EQ(nChildrenAtGameView, ROOM_OBJECT_COUNT + 1);
+  EXPECT_EQ(Child(1), nullptr);  // the leg-reflection group follows the podium top
+  EXPECT_EQ(Cache<RenderItem>::Instance()->Find(LEG_REFLECT_GROUP), pRoot->GetChildren()[1]);
+  EXPECT_EQ(clipper.GetItems().size(), 136u);
+  for (const auto& clip : clipper.GetItems()) EXPECT_NE(clip.pItem, Child(3));  // the floor
+  RenderMeshItem* pSide = Child(2);
+  EXPECT_EQ(pSide->m_pMesh->GetName(), "Room_PubHall/Podium_side_9ft");
+  EXPECT_EQ(pSide->m_nSubsets, 33u);
+  EXPECT_EQ(pSide->m_strTechnique, "RenderPodiumSide");
+  EXPECT_EQ(pSide->m_nEffectFlags, 2u);
+  ASSERT_EQ(pSide->m_arrTextures.size(), 2u);
+  EXPECT_EQ(pSide->m_arrTextures[1]->GetName(), "txtr_wood_01");
+  EXPECT_FLOAT_EQ(pSide->m_matWorld.m[14], 340.0f);             // podium: at the board's z
+  EXPECT_FLOAT_EQ(Child(5)->m_matWorld.m[14], -1000.0f);        // the ceiling stands at the room's depth
+  EXPECT_EQ(resources.m_pEffect->GetName(), "BoardGames/boardgames_pubhall.fx");
+  std::vector<std::string> arrFirst(resources.m_arrTextureCalls.begin(),
+                                    resources.m_arrTextureCalls.begin() + RoomPreloadTextures().size());
+  EXPECT_EQ(arrFirst, RoomPreloadTextures());
+}
+
+TEST_F(SceneFixture, BackgammonTakesItsEffectAndPodiumTop) {
+  Build(10);
+  EXPECT_EQ(resources.m_pEffect->GetName(), "Backgammon/backgammon_pubhall.fx");
+  EXPECT_EQ(Child(0)->m_pMesh->GetName(), "Backgammon/Podium_top_backgammon");
+}
+
+TEST_F(SceneFixture, BoardsWithAnImageShowItAndRegisterTheirDummyFace) {
+  Build(5);
+  EXPECT_EQ(ads.m_arrAsked, (std::vector<uint32_t>{31001, 31002, 31003, 31004, 31005, 31006, 31007, 31008, 22009,
+                                                   22010, 22012, 22011}));
+  EXPECT_EQ(ads.m_arrBoards, (std::vector<std::pair<std::string, uint32_t>>{
+                                 {"Room_PubHall/Dummy_Adv_Logo_4x1_01", 101},
+                                 {"Room_PubHall/Dummy_Adv_Board_2x1_04", 111}}));
+  std::map<std::string, std::string> mapSubset0;
+  for (size_t i = 0; i < pRoot->GetChildren().size(); ++i)
+    if (RenderMeshItem* p = Child(i); p && !p->m_arrTextures.empty() && p->m_arrTextures[0])
+      mapSubset0[p->m_pMesh->GetName()] = p->m_arrTextures[0]->GetName();
+  EXPECT_EQ(mapSubset0["Room_PubHall/Adv_Logo_4x1_01"], "mem:sharedata_101");
+  EXPECT_EQ(mapSubset0["Room_PubHall/Adv_Logo_4x1_02"], "txtr_logo_quorvel_4x1");
+  EXPECT_EQ(mapSubset0["Room_PubHall/Adv_Board_2x1_04"], "mem:sharedata_111");
+  EXPECT_EQ(mapSubset0["Room_PubHall/Adv_Board_2x1_03"], "txtr_poster_2x1_03");
+}
+
+TEST_F(SceneFixture, EveryRoomTypeBuildsTheSameRoom) {
+  Build(5, 7);
+  EXPECT_EQ(builder.GetRoomType(), 0);
+  size_t nPerBuild = pRoot->GetChildren().size();
+  for (int32_t nType : {0, 1, 2, 255}) {
+    builder.BuildScene(nType, context);
+    EXPECT_EQ(builder.GetRoomType(), 0) << nType;
+  }
+  EXPECT_EQ(pRoot->GetChildren().size(), 5 * nPerBuild);
+}
+
+TEST(SceneBuilderRandom, RandomIntZeroOneGivesOneHalfAsOften) {
+  int arrCounts[2] = {0, 0};
+  for (int r = 0; r <= 32767; ++r) {
+    int n = SceneBuilder::RandomIntOf(r, 0, 1);
+    ASSERT_TRUE(n == 0 || n == 1) << r;
+    EXPECT_EQ(n, r >= 21845 ? 1 : 0) << r;
+    ++arrCounts[n];
+  }
+  EXPECT_EQ(arrCounts[0], 21845);
+  EXPECT_EQ(arrCounts[1], 10923);
+}
+
+TEST(SceneBuilderRandom, RandomFloatSpansTheRangeAndZeroHighMeansTheLargestFloat) {
+  EXPECT_FLOAT_EQ(SceneBuilder::RandomFloatOf(0, -2.0f, 6.0f), -2.0f);
+  EXPECT_FLOAT_EQ(SceneBuilder::RandomFloatOf(32767, -2.0f, 6.0f), 6.0f);
+  EXPECT_EQ(SceneBuilder::RandomFloatOf(32767, 0.0f, 0.0f), FLT_MAX);
+  EXPECT_GT(SceneBuilder::RandomFloatOf(1, 0.0f, 0.0f), 1e30f);
+  float fOut = 0;
+  float fValue = SceneBuilder::RandomFloat(fOut, 1.0f, 2.0f);
+  EXPECT_EQ(fOut, fValue);
+  EXPECT_TRUE(fValue >= 1.0f && fValue <= 2.0f);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Positions of the cell-list format ("W" cells ":B" cells) come from the peer: a read must
+// never touch cells off the board, a refused text must change nothing, and an accepted one
+// must write a text that reads back to itself.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "tabulon/grid/grid_game.h"
+#include "tabulon/grid/text_fields.h"
+
+namespace {
+
+// Rules fields as the checkers rules keep them: two cell numbers, each checked.
+class CellFieldRules : public GameRules {
+public:
+  void Reset() override { m_arrCells[0] = m_arrCells[1] = -1; }
+  bool CanSelect(GridGame&, int) override { return false; }
+  bool IsLegalMove(GridGame&, int) override { return false; }
+  void BuildMoveChanges(GridGame&, int, std::vector<MoveChange>&) override {}
+  int MoveEffects(GridGame&, std::vector<TurnEffect>&, int, int) override { return 1; }
+  int GetResult(GridGame&, int) override { return TURN_NEXT; }
+  std::string GetRulesField(int nId) const override {
+    const int nCell = m_arrCells[nId == 1 ? 0 : 1];
+    return nCell < 0 ? "" : std::to_string(nCell + 1);
+  }
+  bool SetRulesField(int nId, const std::string& strText) override {
+    int nNumber = 0;
+    const bool bNone = strText.empty() || strText == "-";
+    if (!bNone && (!ReadNumber(strText, nNumber) || nNumber < 1 || nNumber > 64)) return false;
+    m_arrCells[nId == 1 ? 0 : 1] = bNone ? -1 : nNumber - 1;
+    return true;
+  }
+  int MustContinueCell() const override { return m_arrCells[0]; }
+
+private:
+  int m_arrCells[2] = {-1, -1};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
+  GridGameSetup setup;
+  setup.nKind = 7;
+  setup.bCheckered = true;
+  setup.nFormat = FORMAT_CELL_LISTS;
+  setup.cNotationLetter = 'M';
+  setup.pszDefaultSetup = "W1,3,5,7,10,12,14,16,17,19,21,23:B42,44,46,48,49,51,53,55,58,60,62,64 0 - -";
+  static GridGame s_game(setup, std::make_unique<CellFieldRules>());
+  s_game.LoadDefaultSetup();
+  const std::string strBefore = s_game.SavePosition();
+  const std::string text(reinterpret_cast<const char*>(pData), nSize);
+  if (!s_game.LoadPosition(text)) {
+    if (s_game.SavePosition() != strBefore) std::abort();
+    return 0;
+  }
+  const std::string strWritten = s_game.SavePosition();
+  if (!s_game.LoadPosition(strWritten) || s_game.SavePosition() != strWritten) std::abort();
+  return 0;
+}
