@@ -29,7 +29,7 @@
 
 struct SetupRecord;
 class BgfRecord;
-struct NewGameBody;
+struct NewGameCommand;
 class ExpiryRelay;
 class GameHosts;
 class OfferDesk;
@@ -104,7 +104,7 @@ public:
   void GameOverFromNet(int nReason, int nWinner, const uint32_t* pTail);
   void OnNextGame(uint32_t nValue);
   // The lobby link has checked the body's size; a first mover other than 0 or 1 is refused.
-  void OnNewGame(const NewGameBody& body);
+  void OnNewGame(const NewGameCommand& body);
   // An empty text shows "Tournament finished.".
   void OnTournamentFinished(const std::string& strText);
 

@@ -18,7 +18,7 @@
 #include "tabulon/session/game.h"
 #include "tabulon/session/interface_port.h"
 #include "tabulon/session/lobby_port.h"
-#include "tabulon/session/seat_coding.h"
+#include "engine/netplay/seat_coding.h"
 
 namespace {
 
@@ -324,8 +324,8 @@ TEST(GameMatch, NextGameReseedsFromACopyOfTheSeedList) {
   EXPECT_EQ(m.a.game.GetTimerState(), TIMER_STARTED);
 }
 
-NewGameBody NewOpponent(uint8_t nFirstShooter, uint32_t nGameId) {
-  NewGameBody body;
+NewGameCommand NewOpponent(uint8_t nFirstShooter, uint32_t nGameId) {
+  NewGameCommand body;
   body.strOpponentName = "Carla";
   body.nOpponentRating = 1500;
   body.nFirstShooter = nFirstShooter;
@@ -339,7 +339,7 @@ TEST(GameMatch, NewGameKeepsTheShuffledList) {
   Match m;
   m.a.game.GameOver(GAME_OVER_RESIGNED, 1, false, nullptr);
   m.lobby.Notify();
-  const NewGameBody body = NewOpponent(1, 0x0F0F0F0F);
+  const NewGameCommand body = NewOpponent(1, 0x0F0F0F0F);
   std::vector<uint32_t> arrListed(24), arrShuffled;
   for (uint32_t i = 0; i < 24; ++i) arrListed[i] = 5000 + 11 * i;
   const uint32_t nExpected = FirstDraw(arrListed, 0x0F0F0F0F, &arrShuffled);

@@ -85,7 +85,7 @@ void Game::OnNextGame(uint32_t nValue) {
   StartLeadTimer();
 }
 
-void Game::OnNewGame(const NewGameBody& body) {
+void Game::OnNewGame(const NewGameCommand& body) {
   if (body.nFirstShooter > 1) return;
   if (m_pInterface) m_pInterface->ShowWindow(WND_ROUND_FINISHED_ID, false);
   m_nTournamentLevel = static_cast<int32_t>(body.nTournamentLevel);
