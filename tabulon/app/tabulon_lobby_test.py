@@ -58,6 +58,10 @@ shutil.copytree(os.path.join(os.environ["LUDO_BUILD"], "engine", "render", "rend
                              "BuilderData"), os.path.join(CLIENT_DIR, "BuilderData"))
 work = tempfile.mkdtemp()
 with open(os.path.join(work, "end_session.txt"), "w") as script:
+    script.write("at 1000 ping\n")
+    # A pause and the end of the session together: both are queued and taken one a frame;
+    # the end leaves the loop without a resignation.
+    script.write("at 2500 send 2 u32 1\n")
     script.write("at 2500 send 2 u32 0xFFFFFFFF\n")
 END_SCRIPT = windows_path(os.path.join(work, "end_session.txt"))
 
@@ -70,6 +74,8 @@ def session(mode, first, counted):
     names = [r["name"] for r in received]
     code = exit_code(log)
     check(code == 0, f"mode {mode}: exit code {code}")
+    check([r["acked"] for r in log if r.get("event") == "ping"] == [True],
+          f"mode {mode}: ping acknowledged")
     check(names == ["NETID_AD_STATS", "NETID_EXIT_CODE"], f"mode {mode}: messages {names}")
     if received and names[-1] == "NETID_EXIT_CODE":
         check(received[-1]["body"]["value"] == code, f"mode {mode}: reported code is exit code")
