@@ -17,6 +17,7 @@ enum : uint32_t {
   ERR_NO_LOBBY_WINDOW = 0x20000003,
   ERR_SETUP_MEMORY = 0x20000004,
   ERR_RECEIVER_WINDOW = 0x20000005,
+  ERR_UNKNOWN_GAME_KIND = 0x20000006,  // the record names a game this client does not play
   // 0x3: render window.
   ERR_REGISTER_WINDOW_CLASS = 0x30000001,
   ERR_CREATE_RENDER_WINDOW = 0x30000002,

@@ -5,7 +5,7 @@
 
 namespace {
 
-enum STARTUP_RESULT { STARTUP_NO_SETUP, STARTUP_NO_RENDER, STARTUP_RAN };
+enum STARTUP_RESULT { STARTUP_NO_SETUP, STARTUP_NO_GAME, STARTUP_NO_RENDER, STARTUP_RAN };
 
 STARTUP_RESULT StartAndRun(ClientSteps& steps, SetupRecord& record) {
   steps.InitAdvertiser();
@@ -13,7 +13,12 @@ STARTUP_RESULT StartAndRun(ClientSteps& steps, SetupRecord& record) {
   if (!steps.ReadSetup(record)) return STARTUP_NO_SETUP;
   steps.ChooseResourceLibrary(record);
   steps.GetStartOptions(record);
-  steps.CreateGame(record);
+  // A game kind this client does not play (or a bad first mover) leaves no game to show:
+  // start-up ends with its code, and the lobby still hears the end of the session.
+  if (!steps.CreateGame(record)) {
+    ApplicationError::Instance()->SetCode(ERR_UNKNOWN_GAME_KIND);
+    return STARTUP_NO_GAME;
+  }
   steps.PrepareView();
   steps.SetCameraLimits();
   steps.BuildScene(record.nRoomType);
@@ -32,12 +37,15 @@ STARTUP_RESULT StartAndRun(ClientSteps& steps, SetupRecord& record) {
   return STARTUP_RAN;
 }
 
-void ShutDown(ClientSteps& steps, const SetupRecord& record) {
+void EndGame(ClientSteps& steps, const SetupRecord& record) {
   const bool bWatching = record.nMode == MODE_WATCHING;
   if (!steps.IsGameOver() && !bWatching && steps.IsNetMode() &&
       steps.GetLinkState() != LINK_ENDED_BY_LOBBY)
     steps.Resign();
   if (!steps.IsNetMode() || (steps.IsGameOver() && !bWatching)) steps.CountGame();
+}
+
+void ShutDown(ClientSteps& steps) {
   steps.SendAdStats();
   steps.RequestAdReload();
   steps.SendExitCode();
@@ -55,6 +63,7 @@ uint32_t RunClient(ClientSteps& steps) {
     ApplicationError::Instance()->SetCode(ERR_SEH_STARTUP);
   // Without a setup there is no lobby to tell: no window, no message, no shutdown.
   if (nResult == STARTUP_NO_SETUP) return ApplicationError::Instance()->GetCode();
-  ShutDown(steps, record);
+  if (nResult != STARTUP_NO_GAME) EndGame(steps, record);
+  ShutDown(steps);
   return ApplicationError::Instance()->GetCode();
 }

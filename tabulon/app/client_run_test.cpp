@@ -17,6 +17,7 @@ class RecordingSteps : public ClientSteps {
   bool m_bSetupOk = true;
   uint32_t m_nMode = MODE_NETWORK;
   bool m_bRenderOk = true;
+  bool m_bGameKnown = true;
   bool m_bFlyIn = true;
   bool m_bGameOver = false;
   int32_t m_nLinkState = LINK_UP;
@@ -40,7 +41,10 @@ class RecordingSteps : public ClientSteps {
   }
   void ChooseResourceLibrary(const SetupRecord&) override { Step("ChooseResourceLibrary"); }
   void GetStartOptions(SetupRecord&) override { Step("GetStartOptions"); }
-  void CreateGame(const SetupRecord&) override { Step("CreateGame"); }
+  bool CreateGame(const SetupRecord&) override {
+    Step("CreateGame");
+    return m_bGameKnown;
+  }
   void PrepareView() override { Step("PrepareView"); }
   void SetCameraLimits() override { Step("SetCameraLimits"); }
   void BuildScene(uint8_t) override { Step("BuildScene"); }
@@ -119,6 +123,20 @@ TEST_F(ClientRun, FailedSetupReadEndsAtOnceWithoutAWord) {
   EXPECT_EQ(RunClient(steps), ERR_NO_LOBBY_WINDOW);
   EXPECT_EQ(steps.m_vecSteps,
             (std::vector<std::string>{"InitAdvertiser", "PinToOneCpu", "ReadSetup"}));
+}
+
+TEST_F(ClientRun, UnknownGameEndsStartUpWithItsCodeAndOnlyReports) {
+  for (uint32_t nMode : {MODE_OFFLINE, MODE_NETWORK}) {
+    RecordingSteps steps;
+    steps.m_nMode = nMode;
+    steps.m_bGameKnown = false;
+    EXPECT_EQ(RunClient(steps), ERR_UNKNOWN_GAME_KIND);
+    // No window, no resignation of a game that never was, no game counted.
+    EXPECT_EQ(steps.m_vecSteps,
+              Join({{"InitAdvertiser", "PinToOneCpu", "ReadSetup", "ChooseResourceLibrary",
+                     "GetStartOptions", "CreateGame"},
+                    REPORT}));
+  }
 }
 
 TEST_F(ClientRun, FailedRenderSystemSkipsTheLoopAndReportsTheCode) {

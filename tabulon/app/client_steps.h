@@ -21,7 +21,8 @@ class ClientSteps {
   virtual bool ReadSetup(SetupRecord& record) = 0;
   virtual void ChooseResourceLibrary(const SetupRecord& record) = 0;
   virtual void GetStartOptions(SetupRecord& record) = 0;
-  virtual void CreateGame(const SetupRecord& record) = 0;
+  // False when this client does not play the record's game.
+  virtual bool CreateGame(const SetupRecord& record) = 0;
   virtual void PrepareView() = 0;
   virtual void SetCameraLimits() = 0;
   virtual void BuildScene(uint8_t nRoomType) = 0;

@@ -28,14 +28,19 @@ void GameLobbySession::QuitSession() {
   if (m_fnQuit) m_fnQuit();
 }
 
-// PENDING (session's lobby commands, interface): the handlers below reach Game::Pause,
-// Resume, OnNextGame, OnNewGame, OnTournamentFinished, OnDoubleState and OnDrawState and
-// the chat pane's event queue once those land.
-void GameLobbySession::Pause(uint32_t) {}
-void GameLobbySession::Resume() {}
-void GameLobbySession::OnNextGame(uint32_t) {}
-void GameLobbySession::OnNewGame(const NewGameCommand&) {}
-void GameLobbySession::OnTournamentFinished(const std::string&) {}
+void GameLobbySession::Pause(uint32_t dwBit) { m_game.Pause(dwBit); }
+void GameLobbySession::Resume() { m_game.Resume(); }
+void GameLobbySession::OnNextGame(uint32_t nSeed) { m_game.OnNextGame(nSeed); }
+void GameLobbySession::OnNewGame(const NewGameCommand& body) { m_game.OnNewGame(body); }
+void GameLobbySession::OnTournamentFinished(const std::string& strText) {
+  m_game.OnTournamentFinished(strText);
+}
+void GameLobbySession::OnDoubleState(uint32_t nState) {
+  m_game.OnDoubleState(static_cast<int32_t>(nState));
+}
+void GameLobbySession::OnDrawState(uint32_t nState) {
+  m_game.OnDrawState(static_cast<int32_t>(nState));
+}
+// PENDING (chat pane): a received chat line becomes an interface event once the interface
+// exists.
 void GameLobbySession::OnChatLine(const std::string&) {}
-void GameLobbySession::OnDoubleState(uint32_t) {}
-void GameLobbySession::OnDrawState(uint32_t) {}

@@ -58,7 +58,11 @@ shutil.copytree(os.path.join(os.environ["LUDO_BUILD"], "BuilderData"),
                 os.path.join(CLIENT_DIR, "BuilderData"))
 work = tempfile.mkdtemp()
 with open(os.path.join(work, "end_session.txt"), "w") as script:
-    # Late enough for the room to have loaded and the frames to run (a few seconds under Wine).
+    script.write("at 1000 ping\n")
+    # A pause and the end of the session together: both are queued and taken one a frame;
+    # the end leaves the loop without a resignation. Late enough for the room to have
+    # loaded and the frames to run (a few seconds under Wine).
+    script.write("at 8000 send 2 u32 1\n")
     script.write("at 8000 send 2 u32 0xFFFFFFFF\n")
 END_SCRIPT = windows_path(os.path.join(work, "end_session.txt"))
 
@@ -71,6 +75,8 @@ def session(mode, first, counted):
     names = [r["name"] for r in received]
     code = exit_code(log)
     check(code == 0, f"mode {mode}: exit code {code}")
+    check([r["acked"] for r in log if r.get("event") == "ping"] == [True],
+          f"mode {mode}: ping acknowledged")
     check(names == ["NETID_AD_STATS", "NETID_EXIT_CODE"], f"mode {mode}: messages {names}")
     if received and names[-1] == "NETID_EXIT_CODE":
         check(received[-1]["body"]["value"] == code, f"mode {mode}: reported code is exit code")
@@ -79,6 +85,30 @@ def session(mode, first, counted):
 
 session(mode=2, first=0, counted=0)  # a watcher never counts
 session(mode=1, first=1, counted=0)  # ended by the lobby: no resignation, no game over
+
+
+def clock_runs_out():
+    """A network chess client whose local side moves first with a 5-second clock and does
+    nothing: its clock expires once, it reports the other side's win on time, and after the
+    lobby's notice and the end of the session its exit code is the last message."""
+    with open(os.path.join(work, "clock.txt"), "w") as script:
+        script.write("on 138 send 138 u32 1 2 0 0 0\n")   # the lobby's notice of the result
+        script.write("on 138 send 2 u32 0xFFFFFFFF\n")     # then the session ends
+        script.write("at 30000 send 2 u32 0xFFFFFFFF\n")   # a client that never reports
+    log = run_lobby(["--client", TABULON, "--mode", "1", "--first", "0", "--seconds", "5",
+                     "--script", windows_path(os.path.join(work, "clock.txt"))])
+    received = messages(log, "in")
+    names = [r["name"] for r in received]
+    check(names == ["NETID_GAME_RESULT", "NETID_AD_STATS", "NETID_EXIT_CODE"],
+          f"clock run-out: messages {names}")
+    if names and names[0] == "NETID_GAME_RESULT":
+        result = received[0]["body"]
+        check(result["reason"] == 2 and result["winner"] == 1, f"time out, side 1 wins: {result}")
+    if received and names[-1] == "NETID_EXIT_CODE":
+        check(received[-1]["body"]["value"] == exit_code(log), "clock run-out: reported code")
+
+
+clock_runs_out()
 
 
 def session_without_render(mode, first, counted):

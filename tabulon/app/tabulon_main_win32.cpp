@@ -3,11 +3,14 @@
 #include <windows.h>
 
 #include "engine/settings/registry_store_win32.h"
+#include "engine/timers/timer_queue_win32.h"
 #include "tabulon/app/client_run.h"
 #include "tabulon/app/tabulon_steps_win32.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   UseRegistrySettings();
+  // The timer queue is made before the session, so it outlives the session's timers.
+  TimerQueueWin32::Instance();
   TabulonSteps steps;
   return static_cast<int>(RunClient(steps));
 }

@@ -8,9 +8,11 @@
 #include "engine/settings/game_property.h"
 #include "engine/setup/start_options.h"
 #include "engine/startup/pin_to_one_cpu_win32.h"
+#include "engine/timers/expiry_relay.h"
+#include "engine/timers/tick_clock_win32.h"
+#include "engine/timers/timer_queue_win32.h"
 
-// PENDING (engine base): the structured-exception guard of engine/base replaces this
-// plain call, turning an access violation into a false result.
+// A structured exception inside the steps becomes a false result.
 bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
   return ::RunGuarded(fnSteps);
 }
@@ -32,15 +34,17 @@ void TabulonSteps::GetStartOptions(SetupRecord& record) {
   ResourceLibrary::Instance()->SetLowGraphics(record.arrOptions[OPT_LOW_GRAPHICS] != 0);
 }
 
-// PENDING (board-games session): Game::CreateGame; the stand-in session answers the lobby
-// link until the session's own adapter lands.
-void TabulonSteps::CreateGame(const SetupRecord& record) {
+// The session answers the lobby link through its adapter from here on.
+bool TabulonSteps::CreateGame(const SetupRecord& record) {
   m_nGameKind = record.nGameKind;
   Game* pGame = Game::Instance();
   pGame->SetLobby(&m_lobbyPort);
+  pGame->SetTimers(*TimerQueueWin32::Instance(), *TickClockWin32::Instance(),
+                   *ExpiryRelay::Instance());
   m_lobbySession.SetQuit([] { RenderSystem::Instance()->Quit(); });
   NetPlay::Instance()->SetSession(&m_lobbySession);
   m_bGameCreated = pGame->CreateGame(record);
+  return m_bGameCreated;
 }
 
 void TabulonSteps::PrepareView() {}               // PENDING (board view)
@@ -56,12 +60,15 @@ void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
 void TabulonSteps::SetupFlyIn() {}                // PENDING (cinematograph)
 void TabulonSteps::LoadWordFilter() {}            // PENDING (chat word filter)
 
-// The lobby link's step runs inside every frame: at most one received command.
+// The lobby link's step runs inside every frame: first the expiries the session's timers
+// decided, then at most one received command.
 bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
   RenderSystem* pSystem = RenderSystem::Instance();
   pSystem->Services().nGameKind = record.nGameKind;
-  pSystem->GetFrameUpdate().SetHook(STEP_LOBBY,
-                                    [](float fStep) { NetPlay::Instance()->Update(fStep); });
+  pSystem->GetFrameUpdate().SetHook(STEP_LOBBY, [](float fStep) {
+    ExpiryRelay::Instance()->CarryOut();
+    NetPlay::Instance()->Update(fStep);
+  });
   return pSystem->Create(record.arrOptions);
 }
 

@@ -16,7 +16,7 @@ class TabulonSteps : public ClientSteps {
   bool ReadSetup(SetupRecord& record) override;
   void ChooseResourceLibrary(const SetupRecord& record) override;
   void GetStartOptions(SetupRecord& record) override;
-  void CreateGame(const SetupRecord& record) override;
+  bool CreateGame(const SetupRecord& record) override;
   void PrepareView() override;
   void SetCameraLimits() override;
   void BuildScene(uint8_t nRoomType) override;

@@ -6,6 +6,9 @@
 #include "engine/setup/setup_record.h"
 #include "tabulon/board/board_types.h"
 #include "tabulon/record/bgf_record.h"
+#include "tabulon/clock/session_clock.h"
+#include "tabulon/match/offer_desk.h"
+#include "tabulon/session/game_hosts.h"
 #include "tabulon/session/interface_port.h"
 #include "tabulon/session/lobby_port.h"
 
@@ -26,11 +29,11 @@ Game* Game::Instance() {
   return &s_Instance;
 }
 
-Game::Game() = default;
-
 // The clock is stopped before the game object goes, so the side to move is charged.
 Game::~Game() {
   StopLeadTimer();
+  StopDoubleTimer();
+  StopDrawTimer();
   m_pBoardGame.reset();
   m_pView.reset();
   m_pLastRecord.reset();
@@ -128,7 +131,7 @@ void Game::StartPlay() {
   if (m_bGameStarted) return;
   m_bGameStarted = true;
   if (m_pInterface) m_pInterface->StopSoundEvent(SOUND_EVENT_FLY_IN);
-  if (!m_bGameOver && !m_bPaused) StartLeadTimer();
+  if (!m_bGameOver && !IsPaused()) StartLeadTimer();
 }
 
 const std::string& Game::GetPlayerName() const {

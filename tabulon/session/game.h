@@ -8,11 +8,13 @@
 // Sources by topic:
 //   game.cpp          creation from the setup record, seeds, colours, game starts, accessors
 //   game_factory.cpp  the game object for a game kind
-//   game_turn.cpp     the end of a turn and of a game, the host side of the game object
-//   game_clock.cpp    the turn clock's state word
+//   game_turn.cpp     the end of a turn, the host side of the game object
+//   game_clock.cpp    the turn clock and the answer timers, pausing
+//   game_offers.cpp   offers and answers of a double and a draw
+//   game_over.cpp     game over, the lobby's notices, next game, new game, tournament end
+//   game_hosts.h      what the clock and the offers see of the session
 //   game_record.cpp   game-state records: sending, receiving, loading
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,6 +29,13 @@
 
 struct SetupRecord;
 class BgfRecord;
+struct NewGameCommand;
+class ExpiryRelay;
+class GameHosts;
+class OfferDesk;
+class SessionClock;
+class TickClock;
+class TimerQueuePort;
 class LobbyPort;
 class InterfacePort;
 
@@ -47,6 +56,10 @@ public:
   void SetLobby(LobbyPort* pLobby) { m_pLobby = pLobby; }
   void SetInterface(InterfacePort* pInterface) { m_pInterface = pInterface; }
   void SetViewFactory(GameViewFactory pFactory) { m_pViewFactory = pFactory; }
+  // The timer queue and tick count of the clocks, and the relay whose CarryOut the frame
+  // calls; installed before CreateGame and alive as long as the session. Without them every
+  // clock runs without a limit.
+  void SetTimers(TimerQueuePort& queue, TickClock& ticks, ExpiryRelay& relay);
 
   // False, with nothing created, for a game kind this client does not play or a first-mover
   // byte other than 0 or 1: start-up then ends with an error code.
@@ -59,7 +72,6 @@ public:
 
   // Turn and game end (game_turn.cpp).
   void OnTurnEnd(int nResult, int nColour) override;
-  void GameOver(int nReason, int nWinner, bool bNetMessage, const uint32_t* pTail);
   void ResetTurnUi();
   // The view's motions have all ended: a remote side's move loads its record, a local one
   // closes the turn.
@@ -70,6 +82,31 @@ public:
   void StopLeadTimer();
   bool TryStopLeadTimer() override;
   void StopClock();
+  void StopDoubleTimer();
+  void StopDrawTimer();
+  void SetPaused(bool bPaused);
+  void Pause(uint32_t dwBit);
+  void Resume();
+  bool IsPaused() const;
+
+  // Offers and answers (game_offers.cpp): 1 sent, -1 not allowed or not sent, 0 too late.
+  int OfferDouble();
+  int OfferDraw();
+  int AnswerDouble();
+  int AnswerDraw(bool bAccept);
+  // Lobby commands, their values already decoded to this client's seat.
+  void OnDoubleState(int32_t nState);
+  void OnDrawState(int32_t nState);
+
+  // Game over and the lobby's game commands (game_over.cpp). pTail: the three last words of
+  // the lobby's result (next-game offer, its stake, its doubling state), or none.
+  void GameOver(int nReason, int nWinner, bool bNetMessage, const uint32_t* pTail);
+  void GameOverFromNet(int nReason, int nWinner, const uint32_t* pTail);
+  void OnNextGame(uint32_t nValue);
+  // The lobby link has checked the body's size; a first mover other than 0 or 1 is refused.
+  void OnNewGame(const NewGameCommand& body);
+  // An empty text shows "Tournament finished.".
+  void OnTournamentFinished(const std::string& strText);
 
   // Game-state records (game_record.cpp).
   void OnMoveRecord(const std::vector<uint8_t>& bytes);
@@ -101,7 +138,7 @@ public:
   int GetWinner() const { return m_nWinner; }
   const std::string& GetTournamentText() const { return m_strTournamentText; }
   int GetCurrentTimeLeft() const { return GetCurrentPlayer().m_nTimeLeft; }
-  int GetTimerState() const { return m_nLeadTimerState.load(); }
+  int GetTimerState() const;
   void GetNextGameStake(int& nFunMoney, int& nStake) const;
   void GetTournamentLevels(int& nLevel, int& nLevels) const;
   int GetSecondsPerGame() const { return m_nSecondsPerGame; }
@@ -117,6 +154,9 @@ public:
   void UpdateSelectionMark() override;
 
 private:
+  friend class GameHosts;
+  void BuildClock(TimerQueuePort& queue, TickClock& ticks, ExpiryRelay& relay);
+  void BeginNextGame();
   bool IsNetMode() const;
   void ChooseFirstSide(int nKind);
   void ReadSides(const SetupRecord& setup);
@@ -146,10 +186,11 @@ private:
   int32_t m_nDrawState = OFFER_NONE;
   int32_t m_nTournamentLevel = -1;
   int32_t m_nTournamentLevels = 0;
-  // Turn clock: the state word decides, without a lock, between a move and the expiry.
-  std::atomic<int32_t> m_nLeadTimerState{TIMER_IDLE};
-  uint32_t m_dwPauseBits = 0;
-  bool m_bPaused = false;
+  // The turn clock (m_hTimerLead and its word, the start ticks, m_dwPauseBits, m_bPaused),
+  // the answer timers and the offers, each with its view of the session.
+  std::unique_ptr<GameHosts> m_pHosts;
+  std::unique_ptr<SessionClock> m_pClock;
+  std::unique_ptr<OfferDesk> m_pOffers;
 
   LobbyPort* m_pLobby = nullptr;
   InterfacePort* m_pInterface = nullptr;

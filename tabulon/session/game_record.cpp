@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "tabulon/clock/session_clock.h"
 #include "tabulon/record/bgf_record.h"
 #include "tabulon/session/game.h"
 #include "tabulon/session/lobby_port.h"
@@ -47,7 +48,7 @@ void Game::OnMoveRecord(const std::vector<uint8_t>& bytes) {
   m_pLastRecord = std::move(pRecord);
   // A move replayed while this client's own side is to move would be closed as a local turn.
   if (nPly - nOldPly > 1 || strAction.empty() || IsCurrentPlayerLocal()) {
-    m_nLeadTimerState = TIMER_IDLE;
+    m_pClock->SetLeadState(TIMER_IDLE);
     StopLeadTimer();
     ApplyRecordPosition();
     return;

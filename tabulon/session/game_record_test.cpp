@@ -21,6 +21,7 @@ std::vector<uint8_t> Record(int nPly, int nActiveColour, const std::string& strF
   record.SetInt(BGF_PLY_COUNT, nPly);
   record.SetInt(BGF_ACTIVE_COLOR, nActiveColour);
   record.SetInt(BGF_WHITE_TIME_REMAIN, 250);
+  record.SetInt(BGF_BLACK_TIME_REMAIN, 280);
   record.SetString(BGF_BLACK_CAPTURED, "N");
   record.SetString(BGF_FEN, strFen);
   record.SetString(BGF_TURN_ACTION, strAction);

@@ -8,7 +8,7 @@
 #include "engine/setup/setup_record.h"
 #include "tabulon/board/board_types.h"
 #include "tabulon/grid/grid_game.h"
-#include "tabulon/session/seat_coding.h"
+#include "engine/netplay/seat_coding.h"
 #include "tabulon/session/session_fakes.h"
 
 namespace {

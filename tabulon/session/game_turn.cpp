@@ -5,8 +5,7 @@
 #include "tabulon/session/interface_port.h"
 #include "tabulon/session/lobby_port.h"
 
-// The end of a turn and of a game. GameOver here covers the ends the rules decide; offers,
-// the lobby's game-over notices and the timers' expiries join with the clock.
+// The end of a turn; the end of a game is in game_over.cpp.
 
 void Game::OnTurnEnd(int nResult, int nColour) {
   if (!IsCurrentPlayerLocal() || m_bGameOver) return;
@@ -25,22 +24,6 @@ void Game::OnTurnEnd(int nResult, int nColour) {
   } else {
     StartLeadTimer();
   }
-}
-
-void Game::GameOver(int nReason, int nWinner, bool bNetMessage, const uint32_t*) {
-  m_nLeadTimerState = TIMER_IDLE;
-  StopLeadTimer();
-  m_bGameOver = true;
-  m_nGameOverReason = nReason;
-  if (IsNetMode()) {
-    if (bNetMessage) return;  // the lobby's notice: handled with the offers and lobby commands
-    m_nCounterGameOver = 1;
-    m_nWinner = nWinner;
-    m_pLobby->SendGameResult(nReason, nWinner, m_nFirstShooter);
-    return;
-  }
-  m_nWinner = nWinner;
-  if (m_pInterface) m_pInterface->QueueEvent(UI_EVENT_OPEN_WINDOW, WND_GAME_OVER_ID);
 }
 
 void Game::ResetTurnUi() {

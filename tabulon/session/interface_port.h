@@ -14,4 +14,10 @@ public:
   // Queues an event for the interface's next frame.
   virtual void QueueEvent(int nKind, int nCode) = 0;
   virtual void StopSoundEvent(int nEvent) = 0;
+  // Hides every modal window and closes the top one.
+  virtual void HideModalWindows() {}
+  // Brings the render window to the foreground (a game-over notice from the lobby).
+  virtual void BringToForeground() {}
+  // Stops a fireworks show that still plays (Cinematograph mode 2).
+  virtual void StopFireworks() {}
 };

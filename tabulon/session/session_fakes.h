@@ -12,7 +12,7 @@
 #include "tabulon/session/game_view.h"
 #include "tabulon/session/interface_port.h"
 #include "tabulon/session/lobby_port.h"
-#include "tabulon/session/seat_coding.h"
+#include "engine/netplay/seat_coding.h"
 
 struct SentResult {
   int32_t nReason;

@@ -8,9 +8,9 @@
 
 #include <windows.h>
 
+#include "engine/base/structured_exception_win32.h"
 #include "vendalo/app/service_window_win32.h"
 #include "vendalo/app/shared_block_store_win32.h"
-#include "vendalo/app/structured_exception_guard_win32.h"
 #include "vendalo/app/worker_thread_win32.h"
 #include "vendalo/service/service_app.h"
 

@@ -208,6 +208,26 @@ TEST(VendaloService, ASessionThatCannotStartLeavesQueriesAtMinusOne) {
   EXPECT_TRUE(run.LogLines("rad_stop_session").empty());
 }
 
+TEST(VendaloService, ACrashInTheWorkerStillLetsTheShutdownStopTheSession) {
+  ServiceRun run("worker_crash");
+  ASSERT_TRUE(run.Start("4 1", "crash refresh"));
+  ASSERT_TRUE(WaitFor(10000, [&] { return !run.LogLines("rad_refresh_cache crashes").empty(); }));
+  EXPECT_EQ(Command(PROVIDER_CMD_QUERY), 0) << "no completion message came";
+  EXPECT_EQ(Command(PROVIDER_CMD_QUIT), 0);
+  EXPECT_EQ(run.WaitForExit(10000), 0u);
+  // Had the worker still counted as running, the shutdown would have ended it by force
+  // and skipped the stop.
+  EXPECT_EQ(run.LogLines("rad_stop_session"), (std::vector<std::string>{"rad_stop_session -> 0"}));
+}
+
+TEST(VendaloService, ACrashOnTheWindowThreadEndsTheServiceWithMinusTwo) {
+  ServiceRun run("window_crash");
+  ASSERT_TRUE(run.Start("4 1", "crash select"));
+  EXPECT_EQ(run.WaitForExit(10000), 0xFFFFFFFEu);
+  EXPECT_FALSE(run.LogLines("rad_select_content crashes").empty());
+  EXPECT_TRUE(run.LogLines("rad_stop_session").empty()) << "the shutdown steps are skipped";
+}
+
 TEST(VendaloService, BadCommandLinesEndWithMinusOne) {
   for (const char* szArguments : {"7", "-3,5", "7 99999999999"}) {
     ServiceRun run("bad_command_line");

@@ -3,7 +3,7 @@
 #include <process.h>
 #include <windows.h>
 
-#include "vendalo/app/structured_exception_guard_win32.h"
+#include "engine/base/structured_exception_win32.h"
 
 namespace {
 

@@ -110,6 +110,10 @@ const char* ReadFaultStatement(const std::vector<std::string_view>& arrWords, Ra
     return "unknown call";
   }
   RadFault& fault = manifest.arrFaults[eCall];
+  if (arrWords[0] == "crash") {
+    fault.bCrash = arrWords.size() == 2;
+    return fault.bCrash ? nullptr : "expected: crash CALL";
+  }
   if (arrWords[0] == "stall") {
     fault.nStallMs = RAD_DEFAULT_STALL_MS;
     return arrWords.size() > 3 || (arrWords.size() == 3 && !ReadNumber(arrWords[2], fault.nStallMs))
@@ -143,7 +147,7 @@ const char* ReadStatement(std::string_view strLine, RadManifest& manifest) {
     manifest.bHasDefault = arrWords.size() == 3 && ReadContent(arrWords, 1, manifest.defaultEntry);
     return manifest.bHasDefault ? nullptr : "expected: default FILE CONTENT_ID";
   }
-  if (arrWords[0] == "fail" || arrWords[0] == "stall") {
+  if (arrWords[0] == "fail" || arrWords[0] == "stall" || arrWords[0] == "crash") {
     return ReadFaultStatement(arrWords, manifest);
   }
   return "unknown statement";

@@ -6,6 +6,8 @@
 //   fail CALL CODE...         the k-th call of CALL fails with the k-th code, later ones work
 //   fail CALL always CODE     every call of CALL fails with CODE
 //   stall CALL [MS]           every call of CALL pauses MS ms (default an hour) first
+//   crash CALL                every call of CALL writes through a null pointer (Windows
+//                             tests of the service's structured-exception guards)
 // CALL is start, refresh, select, load, free, track, send or stop. Numbers are decimal or
 // 0x hex. FILE is a plain file name inside the cache folder. The environment variable
 // RAD_STANDIN_FAULTS adds statements, separated by ';'.
@@ -43,6 +45,7 @@ struct RadFault {
   bool bAlways = false;
   int32_t nAlwaysCode = 0;
   uint32_t nStallMs = 0;
+  bool bCrash = false;
 };
 
 struct RadManifest {

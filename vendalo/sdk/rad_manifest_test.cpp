@@ -16,7 +16,8 @@ TEST(RadManifest, ReadsContentAndFaultStatements) {
       "fail refresh 11 12 13\n"
       "fail send always -4\n"
       "stall load 250\n"
-      "stall stop\n";
+      "stall stop\n"
+      "crash select\n";
   RadManifest manifest;
   std::string strError;
   ASSERT_TRUE(ParseRadManifest(szText, '\n', manifest, strError)) << strError;
@@ -36,6 +37,8 @@ TEST(RadManifest, ReadsContentAndFaultStatements) {
   EXPECT_EQ(manifest.arrFaults[RAD_CALL_LOAD].nStallMs, 250u);
   EXPECT_EQ(manifest.arrFaults[RAD_CALL_STOP].nStallMs, RAD_DEFAULT_STALL_MS);
   EXPECT_EQ(manifest.FaultCode(RAD_CALL_LOAD, 1), 0);
+  EXPECT_TRUE(manifest.arrFaults[RAD_CALL_SELECT].bCrash);
+  EXPECT_FALSE(manifest.arrFaults[RAD_CALL_LOAD].bCrash);
 }
 
 TEST(RadManifest, WithoutADefaultUnlistedCellsHaveNoContent) {
@@ -67,6 +70,7 @@ TEST(RadManifest, RefusesStatementsItCannotRead) {
       "fail start 99999999999",
       "stall load -5",
       "default a.png",
+      "crash start now",
       "show 1",
   };
   for (const char* szLine : arrBad) {

@@ -19,6 +19,12 @@ bool NarrowCacheDir(const RADSESSION& session, std::string& strDir) {
   return !strDir.empty();
 }
 
+// An access violation the compiler cannot see coming, outside every lock.
+void CrashHere() {
+  static int* volatile s_pNowhere = nullptr;
+  *s_pNowhere = 1;
+}
+
 void RealSleep(uint32_t nMilliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(nMilliseconds));
 }
@@ -66,6 +72,7 @@ int32_t RadStandin::Open(const RADSESSION& session) {
 
 int32_t RadStandin::Enter(RadCall eCall) {
   uint32_t nStallMs = 0;
+  bool bCrash = false;
   uint32_t nCall = 0;
   RAD_SLEEP_FN pfnSleep = nullptr;
   int32_t nCode = 0;
@@ -73,12 +80,17 @@ int32_t RadStandin::Enter(RadCall eCall) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     nCall = ++m_arrCalls[eCall];
     nStallMs = m_Manifest.arrFaults[eCall].nStallMs;
+    bCrash = m_Manifest.arrFaults[eCall].bCrash;
     nCode = m_Manifest.FaultCode(eCall, nCall);
     pfnSleep = m_pfnSleep != nullptr ? m_pfnSleep : RealSleep;
   }
   if (nStallMs != 0) {
     Log(RadFunctionName(eCall) + std::string(" stalls ") + std::to_string(nStallMs) + " ms");
     pfnSleep(nStallMs);
+  }
+  if (bCrash) {
+    Log(RadFunctionName(eCall) + std::string(" crashes"));
+    CrashHere();
   }
   return nCode;
 }
