@@ -10,19 +10,11 @@
 #include "engine/adblock/ad_block.h"
 #include "engine/adblock/ad_link_protocol.h"
 #include "engine/advertiser/ad_link_port.h"
-#include "engine/resources/render_resource.h"
+#include "engine/resources/stub_render_resource.h"
 
 namespace {
 
-class Thing : public RenderResource {
- public:
-  using RenderResource::RenderResource;
-  bool Restore() override { return true; }
-  bool Create() override { return true; }
-  bool OnLost() override { return true; }
-  bool Release() override { return true; }
-  bool IsCreated() const override { return true; }
-};
+using Thing = StubRenderResource;
 
 std::vector<uint8_t> CellList(std::initializer_list<AdCellInfo> cells, uint32_t nCount) {
   std::vector<uint8_t> bytes(4);

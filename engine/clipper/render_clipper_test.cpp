@@ -5,20 +5,12 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/resources/render_resource.h"
+#include "engine/resources/stub_render_resource.h"
 #include "engine/scene/render_item.h"
 
 namespace {
 
-class FakeMesh : public RenderResource {
- public:
-  using RenderResource::RenderResource;
-  bool Restore() override { return true; }
-  bool Create() override { return true; }
-  bool OnLost() override { return true; }
-  bool Release() override { return true; }
-  bool IsCreated() const override { return true; }
-};
+using FakeMesh = StubRenderResource;
 
 // Every mesh is a sphere of radius 10 round (0, 5, 0), except "missing".
 class FakeSpheres : public MeshSphereSource {

@@ -9,20 +9,12 @@
 #include "engine/advertiser/ad_board_binder.h"
 #include "engine/base/cache.h"
 #include "engine/clipper/render_clipper.h"
-#include "engine/resources/render_resource.h"
+#include "engine/resources/stub_render_resource.h"
 #include "engine/scene/render_item.h"
 
 namespace {
 
-class NamedThing : public RenderResource {
- public:
-  using RenderResource::RenderResource;
-  bool Restore() override { return true; }
-  bool Create() override { return true; }
-  bool OnLost() override { return true; }
-  bool Release() override { return true; }
-  bool IsCreated() const override { return true; }
-};
+using NamedThing = StubRenderResource;
 
 class FakeResources : public RoomResources {
  public:
