@@ -8,18 +8,13 @@
 #include <string>
 
 #include "tabulon/chess/chess_game.h"
+#include "tabulon/grid/position_round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   static ChessGame s_game;
   s_game.LoadDefaultSetup();
-  const std::string strBefore = s_game.SavePosition();
   const std::string text(reinterpret_cast<const char*>(pData), nSize);
-  if (!s_game.LoadPosition(text)) {
-    if (s_game.SavePosition() != strBefore) std::abort();
-    return 0;
-  }
-  const std::string strWritten = s_game.SavePosition();
-  if (!s_game.LoadPosition(strWritten) || s_game.SavePosition() != strWritten) std::abort();
+  if (!CheckPositionRoundTrip(s_game, text)) return 0;
   // The rules must cope with whatever stands on the board: no king, pawns on the last row.
   std::vector<ChessMove> moves;
   s_game.GetChessRules().GenerateLegalMoves(s_game, COLOUR_WHITE, moves);

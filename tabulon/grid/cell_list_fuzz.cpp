@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "tabulon/grid/position_round_trip.h"
 #include "tabulon/grid/grid_game.h"
 #include "tabulon/grid/text_fields.h"
 
@@ -50,13 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   setup.pszDefaultSetup = "W1,3,5,7,10,12,14,16,17,19,21,23:B42,44,46,48,49,51,53,55,58,60,62,64 0 - -";
   static GridGame s_game(setup, std::make_unique<CellFieldRules>());
   s_game.LoadDefaultSetup();
-  const std::string strBefore = s_game.SavePosition();
   const std::string text(reinterpret_cast<const char*>(pData), nSize);
-  if (!s_game.LoadPosition(text)) {
-    if (s_game.SavePosition() != strBefore) std::abort();
-    return 0;
-  }
-  const std::string strWritten = s_game.SavePosition();
-  if (!s_game.LoadPosition(strWritten) || s_game.SavePosition() != strWritten) std::abort();
+  CheckPositionRoundTrip(s_game, text);
   return 0;
 }
