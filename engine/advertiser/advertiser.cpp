@@ -6,6 +6,7 @@
 #include "engine/adblock/ad_block.h"
 #include "engine/adblock/ad_link_protocol.h"
 #include "engine/advertiser/ad_link_port.h"
+#include "engine/trace/trace_log.h"
 
 // Sections: the list and start-up; commands; cells and boards; per-frame tracking.
 
@@ -143,6 +144,8 @@ void Advertiser::Update(const AdFrame& frame) {
     if (view.bVisible) {
       uint32_t a, b;
       SendTrack(board.nCellId, PackTrack(view.fCoverage, view.fAngle, a, b));
+      LUDO_TRACE("ad track %u %.6f %.6f", static_cast<unsigned>(board.nCellId), view.fCoverage,
+                 view.fAngle);
       CountSeenTime(board.nCellId, a, b);
     } else if (arrWasVisible[n]) {
       SendTrack(board.nCellId, 0);

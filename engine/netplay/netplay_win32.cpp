@@ -13,6 +13,7 @@
 #include "engine/netplay/netplay.h"
 #include "engine/netplay/seat_coding.h"
 #include "engine/setup/setup_record.h"
+#include "engine/trace/trace_log.h"
 
 static_assert(sizeof(HWND__*) == sizeof(HWND));
 
@@ -217,6 +218,11 @@ void NetPlay::PumpReceived() {
 }
 
 void NetPlay::ProcessReceivedCommand(const ReceivedCommand& command) {
+  uint32_t nFirstWord = 0;
+  if (command.vecData.size() >= sizeof(nFirstWord))
+    std::memcpy(&nFirstWord, command.vecData.data(), sizeof(nFirstWord));
+  LUDO_TRACE("lobby command %u size %u first 0x%08X", static_cast<unsigned>(command.dwData),
+             static_cast<unsigned>(command.vecData.size()), static_cast<unsigned>(nFirstWord));
   if (m_fnDispatcher) {
     m_fnDispatcher(command);
   } else if (m_pSession != nullptr) {

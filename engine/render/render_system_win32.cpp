@@ -9,6 +9,7 @@
 #include "engine/scene/draw_layer_d3d9_win32.h"
 #include "engine/scene/render_item.h"
 #include "engine/settings/game_property.h"
+#include "engine/trace/trace_log.h"
 #include "engine/timing/frame_timer.h"
 
 namespace {
@@ -85,7 +86,12 @@ bool RenderSystem::OnDeviceReady() {
   return bReloaded;
 }
 
-void RenderSystem::UpdateFrame(bool bActive) { m_Frame.Update(bActive); }
+// Each frame's update opens a new frame in the session's trace.
+void RenderSystem::UpdateFrame(bool bActive) {
+  TraceLog::Instance()->SetFrame(++m_nFramesUpdated);
+  LUDO_TRACE("frame");
+  m_Frame.Update(bActive);
+}
 
 void RenderSystem::Render() {
   IDirect3DDevice9* pDevice = GetDevice();

@@ -56,6 +56,7 @@ class RenderSystem : public DeviceClient {
   std::function<void(IDirect3DDevice9*)> m_ViewHook;
   std::function<void()> m_LayoutHook;
   uint32_t m_nFramesDrawn = 0;
+  uint32_t m_nFramesUpdated = 0;
 };
 
 // The top-level render window of another running client, or null.

@@ -58,7 +58,9 @@ shutil.copytree(os.path.join(os.environ["LUDO_BUILD"], "BuilderData"),
                 os.path.join(CLIENT_DIR, "BuilderData"))
 work = tempfile.mkdtemp()
 with open(os.path.join(work, "end_session.txt"), "w") as script:
-    script.write("at 1000 ping\n")
+    # Late enough for the client's receiver window to exist on a loaded machine; while the
+    # client is still starting up, the lobby's send waits for it.
+    script.write("at 6000 ping\n")
     # A pause and the end of the session together: both are queued and taken one a frame;
     # the end leaves the loop without a resignation. Late enough for the room to have
     # loaded and the frames to run (a few seconds under Wine).
@@ -67,10 +69,28 @@ with open(os.path.join(work, "end_session.txt"), "w") as script:
 END_SCRIPT = windows_path(os.path.join(work, "end_session.txt"))
 
 
+def lobby_commands(trace_path):
+    """(frame, id, first word) of each lobby command the client's trace shows dispatched."""
+    found = []
+    with open(trace_path) as trace:
+        for line in trace:
+            words = line.split()
+            if words[2:4] == ["lobby", "command"]:
+                found.append((int(words[1]), int(words[4]), int(words[8], 16)))
+    return found
+
+
 def session(mode, first, counted):
     before = counter_games()
+    trace = os.path.join(work, f"trace_{mode}.txt")
     log = run_lobby(["--client", TABULON, "--mode", str(mode), "--first", str(first),
-                     "--script", END_SCRIPT])
+                     "--script", END_SCRIPT], dict(ENV, LUDO_TRACE=windows_path(trace)))
+    # The two commands sent together run in two frames that follow each other, in order.
+    commands = lobby_commands(trace)
+    check([(c[1], c[2]) for c in commands] == [(2, 1), (2, 0xFFFFFFFF)],
+          f"mode {mode}: commands dispatched {commands}")
+    if len(commands) == 2:
+        check(commands[1][0] == commands[0][0] + 1, f"mode {mode}: frames {commands}")
     received = messages(log, "in")
     names = [r["name"] for r in received]
     code = exit_code(log)
