@@ -1,4 +1,4 @@
-// The pub hall from three camera positions a player reaches with the mouse: the real
+// The pub hall from five camera positions a player reaches with the mouse: the real
 // room from the build's builder data, drawn on the device as a frame draws it. Each view
 // is drawn once as the clipper leaves it and once with every clip item shown but those
 // the far-look rule hides on purpose; the two must be the same picture, or the clipper
@@ -141,7 +141,7 @@ void OrbitTurned() {
   Run({}, SETTLE_FRAMES);
 }
 
-// From the starting eye, hold the free-look button and look up and a little left: the
+// From the starting eye, hold the free-look button and look up and a little right: the
 // bar, the shelves and the back wall.
 void FreeLookAtTheBar() {
   Run({}, SETTLE_FRAMES);
@@ -158,7 +158,7 @@ void FreeLookUpAtTheEntrance() {
 }
 
 // Orbit down to the board's height at the far limit, then free look a quarter to the
-// right: the eye stays low (lifted to its least height), facing the cue stand's wall.
+// left: the eye stays low (lifted to its least height), facing the cue stand's wall.
 void LowFreeLookToTheSide() {
   Run(Drag(0, 20), 10);
   Run(Wheel(-1), 20);
@@ -208,16 +208,22 @@ void ShowAllButNearEye() {
     clip.pItem->m_bVisible = !IsHiddenNearEye(*Camera::Instance(), clip.Bound);
 }
 
-// On a difference, names the culled items that change the picture when shown alone.
+// On a difference, names the first few culled items that change the picture when shown
+// alone (a frame each, so a badly broken clipper still fails within the time limit).
 std::string ItemsThatShow(const Picture& clipped, const std::vector<RenderMeshItem*>& arrCulled) {
+  constexpr int MAX_NAMES = 6;
   std::string strNames;
+  int nNames = 0;
   for (RenderMeshItem* pItem : arrCulled) pItem->m_bVisible = false;
-  for (RenderMeshItem* pItem : arrCulled) {
-    pItem->m_bVisible = true;
+  for (size_t i = 0; i < arrCulled.size() && nNames < MAX_NAMES; ++i) {
+    arrCulled[i]->m_bVisible = true;
     Picture picture;
     DrawAndRead(picture);
-    if (CountDifferences(clipped, picture) > 0) strNames += " " + pItem->m_pMesh->GetName();
-    pItem->m_bVisible = false;
+    if (CountDifferences(clipped, picture) > 0) {
+      strNames += " " + arrCulled[i]->m_pMesh->GetName();
+      ++nNames;
+    }
+    arrCulled[i]->m_bVisible = false;
   }
   return strNames;
 }
