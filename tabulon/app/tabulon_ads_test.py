@@ -23,7 +23,7 @@ import time
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
-from lobby_run import ENV, check, done, exit_code, finish, messages, start_lobby, \
+from lobby_run import ENV, check, done, exit_code, failures, finish, messages, start_lobby, \
     windows_path  # noqa: E402
 
 BUILD = os.environ["LUDO_BUILD"]
@@ -44,8 +44,10 @@ KIND = {cell: kind for cell, _, kind in AD_CELLS}
 LOOK = "320,0"
 # The sample image booked for cells 10 to 13: a magenta gradient, cyan frame and caption.
 GEMS_CELLS = {10, 11, 12, 13}
-SESSION_MS = 12000
+# Long enough for a loaded machine to start the client and draw the room (4 to 8 s here).
+SESSION_MS = 16000
 TRACE_LINE = re.compile(r"^(\d+) (\d+) (.*)$")
+WORK = tempfile.mkdtemp()
 
 
 def is_gems_colour(r, g, b):
@@ -111,9 +113,10 @@ def trace_events(path):
 
 
 def traced_tracks(events):
-    """(microseconds, frame, cell, coverage, angle) of each track the client sent."""
+    """(microseconds, frame, cell, coverage, angle) of each track the client sent; a line
+    still being written while the client runs is left for the next read."""
     return [(us, frame, int(w[2]), float(w[3]), float(w[4])) for us, frame, w in events
-            if w[:2] == ["ad", "track"]]
+            if w[:2] == ["ad", "track"] and len(w) == 5]
 
 
 def window_area():
@@ -128,15 +131,14 @@ def run_session(name, extra_args, enough):
     """A watching session that the lobby ends after SESSION_MS; the screenshot is taken
     once enough(trace events) holds. Returns the lobby log, trace events, screenshot path
     and the window's client area."""
-    work = tempfile.mkdtemp()
-    trace = os.path.join(work, "trace.txt")
-    script = os.path.join(work, "end.txt")
+    trace = os.path.join(WORK, f"{name}_trace.txt")
+    script = os.path.join(WORK, "end.txt")
     with open(script, "w") as f:
         f.write(f"at {SESSION_MS} send 2 u32 0xFFFFFFFF\n")
     env = dict(ENV, LUDO_TRACE=windows_path(trace), LUDO_LOOK=LOOK)
     lobby = start_lobby(["--client", TABULON, "--mode", "2", "--script", windows_path(script),
                          "--deadline-ms", str(SESSION_MS + 30000)] + extra_args, env)
-    shot = os.path.join(work, f"{name}.png")
+    shot = os.path.join(WORK, f"{name}.png")
     area = None
     started = time.monotonic()
     while lobby.poll() is None and not os.path.exists(shot):
@@ -286,14 +288,14 @@ def main():
     if not os.path.exists(os.path.join(CLIENT_DIR, "resources.dat")):
         shutil.rmtree(os.path.join(CLIENT_DIR, "BuilderData"), ignore_errors=True)
         shutil.copytree(os.path.join(BUILD, "BuilderData"), os.path.join(CLIENT_DIR, "BuilderData"))
-    folder = tempfile.mkdtemp()
-    service, log_path = start_service(folder)
+    service, log_path = start_service(os.path.join(WORK, "service"))
     ads_pixels = check_session_with_ads(log_path)
     check_session_without_ads(log_path, ads_pixels)
     stop_service(service)
     check(service.returncode == 0, f"the service quits with 0: {service.returncode}")
     check(read_lines(log_path)[-1:] == ["rad_stop_session -> 0"], "the service stopped its session")
-    shutil.rmtree(folder, ignore_errors=True)
+    if not failures:
+        shutil.rmtree(WORK, ignore_errors=True)
     done()
 
 
