@@ -36,6 +36,8 @@ void BackgammonGame::EndTurn(int nChoice) {
   if (m_arrPoints[BG_TRAY].Count(OtherColour(nColour)) == BG_CHECKERS) nResult = TURN_OTHER_WINS;
   BoardGameHost* pHost = GetHost();
   if (nResult != TURN_AGAIN) {
+    // The record of the winning move carries the pip counts: they must show the last move.
+    UpdatePipCounts();
     if (pHost) pHost->OnTurnEnd(nResult, nColour);
     return;
   }

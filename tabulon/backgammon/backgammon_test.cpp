@@ -256,6 +256,7 @@ TEST_F(BackgammonTest, TheFifteenthCheckerBorneOffEndsTheGame) {
   ASSERT_TRUE(m_game.MoveChecker(1, 0, COLOUR_WHITE));
   m_game.EndTurn(0);
   EXPECT_EQ(m_host.m_arrTurnEnds, (std::vector<RecordedTurnEnd>{{TURN_MOVER_WINS, COLOUR_WHITE, "1/0"}}));
+  EXPECT_EQ(m_host.m_arrPips[0], 0);
 
   m_host.m_arrTurnEnds.clear();
   Load("W19-15:B0-15 00");
