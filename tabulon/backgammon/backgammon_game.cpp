@@ -23,7 +23,8 @@ void BackgammonGame::UpdatePipCounts() {
   for (int nSide = 0; nSide < 2; ++nSide) {
     const int nColour = m_host.GetSideColour(nSide);
     int nPips = 0;
-    for (int i = 1; i <= BG_BAR; ++i) nPips += OwnNumber(i, nColour) * m_arrPoints[i].Count(nColour);
+    for (int i = 1; i <= BG_BAR; ++i)
+      nPips += OwnNumber(i, nColour) * m_arrPoints[i].Count(nColour);
     m_host.SetPipCount(nSide, nPips);
   }
 }
@@ -76,7 +77,8 @@ void BackgammonGame::NextTurn() {
   m_LastMove = BgMove{};
   m_bTurnDone = 0;
   UpdatePipCounts();
-  if (BoardGameHost* pHost = GetHost()) pHost->OnTurnEnd(nNext != nMover ? TURN_NEXT : TURN_AGAIN, nNext);
+  if (BoardGameHost* pHost = GetHost())
+    pHost->OnTurnEnd(nNext != nMover ? TURN_NEXT : TURN_AGAIN, nNext);
 }
 
 // Buttons and the dice act only for a side played here, between animations, and only
@@ -89,10 +91,17 @@ bool BackgammonGame::MayAct() {
 void BackgammonGame::OnCommand(int nCommand) {
   if (!MayAct()) return;
   switch (nCommand) {
-    case BG_COMMAND_END_TURN: EndTurn(1); break;
-    case BG_COMMAND_ROLL: RollDice(); break;
-    case BG_COMMAND_UNDO: UndoMove(); break;
-    default: break;
+    case BG_COMMAND_END_TURN:
+      EndTurn(1);
+      break;
+    case BG_COMMAND_ROLL:
+      RollDice();
+      break;
+    case BG_COMMAND_UNDO:
+      UndoMove();
+      break;
+    default:
+      break;
   }
 }
 

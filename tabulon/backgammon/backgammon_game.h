@@ -27,7 +27,7 @@ struct BgTargets {
 };
 
 class BackgammonGame : public BoardGame {
-public:
+ public:
   explicit BackgammonGame(BackgammonHost& host);
 
   int GetKind() const override { return GAME_TYPE_BACKGAMMON; }
@@ -49,14 +49,18 @@ public:
   bool AreDiceUsed() const { return !IsDiceEmpty() && m_arrUses[0] == 0 && m_arrUses[1] == 0; }
   bool IsTurnDone() const { return m_bTurnDone != 0; }
   bool CanUndo() const { return !m_arrTurnMoves.empty(); }
-  const BgPoint* GetPoint(int i) const { return i >= 0 && i < NUM_BG_POINTS ? &m_arrPoints[i] : nullptr; }
+  const BgPoint* GetPoint(int i) const {
+    return i >= 0 && i < NUM_BG_POINTS ? &m_arrPoints[i] : nullptr;
+  }
   const BgMove& GetLastMove() const { return m_LastMove; }
   const std::vector<BgMove>& GetTurnMoves() const { return m_arrTurnMoves; }
 
   BgTargets Targets(int nFrom, int nColour) const;
   int WhichDie(int nFrom, int nTo, int nColour) const;
   bool CanMoveFrom(int nPoint, int nColour) const;
-  bool PointHasMove(int nPoint, int nColour) const { return CanMoveFrom(nPoint, nColour) && Targets(nPoint, nColour).Any(); }
+  bool PointHasMove(int nPoint, int nColour) const {
+    return CanMoveFrom(nPoint, nColour) && Targets(nPoint, nColour).Any();
+  }
   int DefaultTarget(int nFrom, int nColour) const;
   bool CanBearOff(int nFrom, int nValue, int nColour) const;
   bool MoveChecker(int nFrom, int nTo, int nColour);
@@ -70,10 +74,12 @@ public:
   bool HasAnyMove(int nColour);
   void UndoMove();
 
-private:
+ private:
   struct Position;
   bool IsSideZeroColour(int nColour) const { return nColour == m_host.GetSideColour(0); }
-  int OwnNumber(int nIndex, int nColour) const { return BgOwnNumber(nIndex, IsSideZeroColour(nColour)); }
+  int OwnNumber(int nIndex, int nColour) const {
+    return BgOwnNumber(nIndex, IsSideZeroColour(nColour));
+  }
   int MoverColour() const;
   int RollDie();
   bool MoveOne(int nFrom, int nTo, int nColour);

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class BackgammonHost {
-public:
+ public:
   virtual ~BackgammonHost() = default;
   virtual int GetSideColour(int nSide) const = 0;
   virtual int GetActiveSide() const = 0;

@@ -17,7 +17,8 @@ constexpr uint32_t LCG_INCREMENT = 2531011;
 int BackgammonGame::RollDie() {
   uint32_t a = m_host.NextRandom();
   const uint32_t b = m_host.NextRandom();
-  for (uint32_t n = b % 100 + 1; n > 0; --n) a = ((a * LCG_MULTIPLIER + LCG_INCREMENT) >> 16) & 0x7FFFu;
+  for (uint32_t n = b % 100 + 1; n > 0; --n)
+    a = ((a * LCG_MULTIPLIER + LCG_INCREMENT) >> 16) & 0x7FFFu;
   return static_cast<int>(a % 6) + 1;
 }
 
@@ -36,7 +37,8 @@ BgTargets BackgammonGame::Targets(int nFrom, int nColour) const {
   for (int i = 0; i < 2; ++i) {
     const int nValue = m_arrDice[i];
     if (m_arrUses[i] <= 0 || nValue < 1 || nValue > 6) continue;
-    int nTo = nFrom == BG_BAR ? (bSideZero ? BG_BAR - nValue : nValue) : nFrom + (bSideZero ? -nValue : nValue);
+    int nTo = nFrom == BG_BAR ? (bSideZero ? BG_BAR - nValue : nValue)
+                              : nFrom + (bSideZero ? -nValue : nValue);
     if (nTo < 1 || nTo > BG_BAR - 1) nTo = BG_TRAY;
     const bool bBlocked = nTo == BG_TRAY ? !CanBearOff(nFrom, nValue, nColour)
                                          : m_arrPoints[nTo].Count(OtherColour(nColour)) >= 2;
@@ -74,7 +76,8 @@ bool BackgammonGame::CanMoveFrom(int nPoint, int nColour) const {
 
 int BackgammonGame::DefaultTarget(int nFrom, int nColour) const {
   const BgTargets targets = Targets(nFrom, nColour);
-  if (targets.arrTo[0] != -1 && (targets.arrTo[1] == -1 || m_arrDice[0] >= m_arrDice[1])) return targets.arrTo[0];
+  if (targets.arrTo[0] != -1 && (targets.arrTo[1] == -1 || m_arrDice[0] >= m_arrDice[1]))
+    return targets.arrTo[0];
   return targets.arrTo[1];
 }
 
@@ -161,7 +164,8 @@ bool BackgammonGame::HasAnyMove(int nColour) {
   for (int nValue = 1; nValue <= 6 && !bFound; ++nValue) {
     m_arrDice = {nValue, 0};
     m_arrUses = {1, 0};
-    for (int nPoint = 1; nPoint <= BG_BAR && !bFound; ++nPoint) bFound = PointHasMove(nPoint, nColour);
+    for (int nPoint = 1; nPoint <= BG_BAR && !bFound; ++nPoint)
+      bFound = PointHasMove(nPoint, nColour);
   }
   m_arrDice = arrDice;
   m_arrUses = arrUses;

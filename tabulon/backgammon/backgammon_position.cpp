@@ -11,7 +11,8 @@ std::vector<std::string_view> Split(std::string_view strText, char cSeparator) {
   std::vector<std::string_view> arrItems;
   for (size_t nStart = 0;;) {
     const size_t nEnd = strText.find(cSeparator, nStart);
-    arrItems.push_back(strText.substr(nStart, nEnd == std::string_view::npos ? std::string_view::npos : nEnd - nStart));
+    arrItems.push_back(strText.substr(
+        nStart, nEnd == std::string_view::npos ? std::string_view::npos : nEnd - nStart));
     if (nEnd == std::string_view::npos) return arrItems;
     nStart = nEnd + 1;
   }
@@ -28,7 +29,8 @@ struct BackgammonGame::Position {
 namespace {
 
 // "w24-2,13-5,...": the letter gives the colour; items without '-' are skipped.
-bool ParsePoints(std::string_view strPart, int nSideZeroColour, std::array<BgPoint, NUM_BG_POINTS>& arrPoints) {
+bool ParsePoints(std::string_view strPart, int nSideZeroColour,
+                 std::array<BgPoint, NUM_BG_POINTS>& arrPoints) {
   if (strPart.empty()) return false;
   const int nColour = strPart[0] == 'W' || strPart[0] == 'w' ? COLOUR_WHITE : COLOUR_BLACK;
   for (std::string_view strItem : Split(strPart.substr(1), ',')) {
@@ -37,7 +39,8 @@ bool ParsePoints(std::string_view strPart, int nSideZeroColour, std::array<BgPoi
     const std::optional<int> nOwn = ParseSmallNumber(strItem.substr(0, nDash));
     const std::optional<int> nCount = ParseSmallNumber(strItem.substr(nDash + 1));
     if (!nOwn || !nCount || *nOwn > BG_BAR || *nCount > BG_CHECKERS) return false;
-    if (*nCount > 0) arrPoints[BgOwnNumber(*nOwn, nColour == nSideZeroColour)].SetCount(nColour, *nCount);
+    if (*nCount > 0)
+      arrPoints[BgOwnNumber(*nOwn, nColour == nSideZeroColour)].SetCount(nColour, *nCount);
   }
   return true;
 }
@@ -76,8 +79,8 @@ bool BackgammonGame::LoadPosition(const std::string& strPosition) {
   const int nSideZeroColour = m_host.GetSideColour(0);
   if (!ParsePoints(strPoints.substr(0, nColon), nSideZeroColour, position.arrPoints) ||
       !ParsePoints(strPoints.substr(nColon + 1), nSideZeroColour, position.arrPoints) ||
-      !ParseDiceAndMoves(strText.substr(nBlank + 1), IsSideZeroColour(MoverColour()), position.arrDice,
-                         position.arrMoves))
+      !ParseDiceAndMoves(strText.substr(nBlank + 1), IsSideZeroColour(MoverColour()),
+                         position.arrDice, position.arrMoves))
     return false;
   m_arrPoints = position.arrPoints;
   m_arrDice = position.arrDice;
@@ -101,7 +104,8 @@ void BackgammonGame::CheckNoMoveAfterLoad() {
     return;
   }
   if (IsDiceEmpty()) {
-    if (m_host.GetActiveSide() == 1 && !m_host.IsSideLocal(1)) m_host.PopupMessage(BG_PICTURE_NO_MOVE);
+    if (m_host.GetActiveSide() == 1 && !m_host.IsSideLocal(1))
+      m_host.PopupMessage(BG_PICTURE_NO_MOVE);
     return;
   }
   if (IsMoverLocal() && !AreDiceUsed() && !HasLegalMove()) {

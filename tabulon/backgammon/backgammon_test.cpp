@@ -9,7 +9,7 @@
 // Unless a test says otherwise white is side 0 (its own numbers are the indices) and moves
 // first; black's own number n is index 25 - n.
 class BackgammonTest : public ::testing::Test {
-protected:
+ protected:
   BackgammonTest() {
     m_game.SetHost(&m_host);
     m_host.m_pGame = &m_game;
@@ -56,7 +56,8 @@ TEST_F(BackgammonTest, EvenSumsAreSwappedAndDoublesGiveFourMoves) {
   m_host.ScriptDie(4);
   m_host.ScriptDie(4);
   m_game.RollDice();
-  for (int nFrom : {13, 13, 9, 9}) EXPECT_TRUE(m_game.MoveChecker(nFrom, nFrom - 4, COLOUR_WHITE)) << nFrom;
+  for (int nFrom : {13, 13, 9, 9})
+    EXPECT_TRUE(m_game.MoveChecker(nFrom, nFrom - 4, COLOUR_WHITE)) << nFrom;
   EXPECT_TRUE(m_game.AreDiceUsed());
   EXPECT_FALSE(m_game.MoveChecker(13, 9, COLOUR_WHITE));
   EXPECT_EQ(White(5), 2);
@@ -70,8 +71,11 @@ TEST_F(BackgammonTest, TargetsFollowEachColoursDirectionAndAreBlockedByTwoChecke
     std::array<int, 2> arrTo;
   };
   const Case arrCases[] = {
-      {"W24-2,13-5,8-3,6-5:B24-2,13-5,8-3,6-5 31", 13, COLOUR_WHITE, {10, -1}},  // black holds index 12
-      {"W24-2,13-5,8-3,6-5:B24-2,13-5,8-3,6-5 31", 1, COLOUR_BLACK, {4, 2}},     // black moves up
+      {"W24-2,13-5,8-3,6-5:B24-2,13-5,8-3,6-5 31",
+       13,
+       COLOUR_WHITE,
+       {10, -1}},  // black holds index 12
+      {"W24-2,13-5,8-3,6-5:B24-2,13-5,8-3,6-5 31", 1, COLOUR_BLACK, {4, 2}},  // black moves up
       {"W24-2,13-5,8-3,6-5:B24-2,13-5,8-3,6-5 51", 24, COLOUR_WHITE, {-1, 23}},
       // From the bar: white enters on 25 - value, black on value.
       {"W25-1,6-14:B1-2,2-13 51", 25, COLOUR_WHITE, {20, -1}},
@@ -83,7 +87,8 @@ TEST_F(BackgammonTest, TargetsFollowEachColoursDirectionAndAreBlockedByTwoChecke
   };
   for (const Case& c : arrCases) {
     Load(c.szPosition);
-    EXPECT_EQ(m_game.Targets(c.nFrom, c.nColour).arrTo, c.arrTo) << c.szPosition << " from " << c.nFrom;
+    EXPECT_EQ(m_game.Targets(c.nFrom, c.nColour).arrTo, c.arrTo)
+        << c.szPosition << " from " << c.nFrom;
   }
 }
 
@@ -108,8 +113,8 @@ TEST_F(BackgammonTest, BearingOffNeedsEveryCheckerHomeAndNoneFartherForALargerDi
       {"W4-1,3-14:B24-15 00", 4, 6, COLOUR_WHITE, true},
       {"W4-1,3-14:B24-15 00", 4, 4, COLOUR_WHITE, true},
       {"W4-1,3-14:B24-15 00", 4, 3, COLOUR_WHITE, false},
-      {"W5-1,4-1,3-13:B24-15 00", 4, 6, COLOUR_WHITE, false},   // a checker on 5
-      {"W6-1,4-1,3-13:B24-15 00", 4, 6, COLOUR_WHITE, false},   // a checker on 6
+      {"W5-1,4-1,3-13:B24-15 00", 4, 6, COLOUR_WHITE, false},  // a checker on 5
+      {"W6-1,4-1,3-13:B24-15 00", 4, 6, COLOUR_WHITE, false},  // a checker on 6
       {"W6-1,4-1,3-13:B24-15 00", 6, 6, COLOUR_WHITE, true},
       {"W7-1,4-1,3-13:B24-15 00", 4, 4, COLOUR_WHITE, false},   // one outside the home board
       {"W25-1,4-1,3-13:B24-15 00", 4, 4, COLOUR_WHITE, false},  // one on the bar
@@ -144,7 +149,8 @@ TEST_F(BackgammonTest, WhichDieNamesTheDieOfTheTargetAndTheLargerWhenBothReachIt
   };
   for (const Case& c : arrCases) {
     Load(c.szPosition);
-    EXPECT_EQ(m_game.WhichDie(c.nFrom, c.nTo, COLOUR_WHITE), c.nDie) << c.szPosition << " " << c.nFrom << "/" << c.nTo;
+    EXPECT_EQ(m_game.WhichDie(c.nFrom, c.nTo, COLOUR_WHITE), c.nDie)
+        << c.szPosition << " " << c.nFrom << "/" << c.nTo;
   }
 }
 
@@ -191,10 +197,8 @@ TEST_F(BackgammonTest, RefusedMovesChangeNothing) {
     bool bClockOk;
   };
   const Case arrCases[] = {
-      {"clock already stopped", 13, 10, false},
-      {"no checker there", 14, 11, true},
-      {"not a die's target", 13, 9, true},
-      {"blocked point", 13, 12, true},
+      {"clock already stopped", 13, 10, false}, {"no checker there", 14, 11, true},
+      {"not a die's target", 13, 9, true},      {"blocked point", 13, 12, true},
       {"off the points", 26, 23, true},
   };
   for (const Case& c : arrCases) {
@@ -213,7 +217,8 @@ TEST_F(BackgammonTest, ARollThatCannotBePlayedPassesTheTurnAfterAPause) {
   m_game.OnCommand(BG_COMMAND_ROLL);
   ASSERT_EQ(Dice(), (std::vector<int>{6, 6}));
   m_game.EndTurn(0);
-  const std::vector<RecordedTurnEnd> arrExpected = {{TURN_AGAIN, COLOUR_WHITE, ""}, {TURN_NEXT, COLOUR_BLACK, ""}};
+  const std::vector<RecordedTurnEnd> arrExpected = {{TURN_AGAIN, COLOUR_WHITE, ""},
+                                                    {TURN_NEXT, COLOUR_BLACK, ""}};
   EXPECT_EQ(m_host.m_arrTurnEnds, arrExpected);
   EXPECT_EQ(m_host.m_arrPopups, std::vector<int>{BG_PICTURE_NO_MOVE});
   EXPECT_EQ(m_host.m_arrPauses, std::vector<float>{2.0f});
@@ -228,7 +233,8 @@ TEST_F(BackgammonTest, AfterAMoveTheRestOfAnUnplayableRollMarksTheTurnDone) {
   m_game.EndTurn(0);
   EXPECT_TRUE(m_game.IsTurnDone());
   EXPECT_EQ(m_host.m_arrPopups, std::vector<int>{BG_PICTURE_NO_MOVE});
-  EXPECT_EQ(m_host.m_arrTurnEnds, (std::vector<RecordedTurnEnd>{{TURN_AGAIN, COLOUR_WHITE, "9/8"}}));
+  EXPECT_EQ(m_host.m_arrTurnEnds,
+            (std::vector<RecordedTurnEnd>{{TURN_AGAIN, COLOUR_WHITE, "9/8"}}));
   // The player ends it with a click on the dice.
   m_game.OnDiceClick();
   EXPECT_EQ(m_host.m_arrTurnEnds.back(), (RecordedTurnEnd{TURN_NEXT, COLOUR_BLACK, ""}));
@@ -247,7 +253,8 @@ TEST_F(BackgammonTest, ASideClosedOutWhateverItRollsIsSkipped) {
     EXPECT_EQ(m_host.m_nActiveSide, 0);
     EXPECT_TRUE(m_game.IsDiceEmpty());
     // Only a player at this client sees that their side was skipped.
-    EXPECT_EQ(m_host.m_arrPopups, bBlackLocal ? std::vector<int>{BG_PICTURE_NO_MOVE} : std::vector<int>{});
+    EXPECT_EQ(m_host.m_arrPopups,
+              bBlackLocal ? std::vector<int>{BG_PICTURE_NO_MOVE} : std::vector<int>{});
   }
 }
 
@@ -255,13 +262,15 @@ TEST_F(BackgammonTest, TheFifteenthCheckerBorneOffEndsTheGame) {
   Load("W1-1,0-14:B19-15 21");
   ASSERT_TRUE(m_game.MoveChecker(1, 0, COLOUR_WHITE));
   m_game.EndTurn(0);
-  EXPECT_EQ(m_host.m_arrTurnEnds, (std::vector<RecordedTurnEnd>{{TURN_MOVER_WINS, COLOUR_WHITE, "1/0"}}));
+  EXPECT_EQ(m_host.m_arrTurnEnds,
+            (std::vector<RecordedTurnEnd>{{TURN_MOVER_WINS, COLOUR_WHITE, "1/0"}}));
   EXPECT_EQ(m_host.m_arrPips[0], 0);
 
   m_host.m_arrTurnEnds.clear();
   Load("W19-15:B0-15 00");
   m_game.EndTurn(1);
-  EXPECT_EQ(m_host.m_arrTurnEnds, (std::vector<RecordedTurnEnd>{{TURN_OTHER_WINS, COLOUR_WHITE, ""}}));
+  EXPECT_EQ(m_host.m_arrTurnEnds,
+            (std::vector<RecordedTurnEnd>{{TURN_OTHER_WINS, COLOUR_WHITE, ""}}));
 }
 
 TEST_F(BackgammonTest, PositionsAreWrittenInLowerCaseFromTheBarDownToTheTray) {
@@ -298,15 +307,15 @@ TEST_F(BackgammonTest, TurnMovesLoadAndSaveInTheMoversOwnNumbers) {
 TEST_F(BackgammonTest, RefusedPositionsChangeNothing) {
   const char* arrRefused[] = {
       "",
-      "w6-15:b24-15",            // no blank
-      "w6-15 00",                // no colon
-      ":b24-15 00",              // an empty part
+      "w6-15:b24-15",  // no blank
+      "w6-15 00",      // no colon
+      ":b24-15 00",    // an empty part
       "w6-15: 00",
-      "w26-1:b24-15 00",         // no point 26
-      "w6-16:b24-15 00",         // more than 15 on a point
+      "w26-1:b24-15 00",  // no point 26
+      "w6-16:b24-15 00",  // more than 15 on a point
       "wx-1:b24-15 00",
-      "w6-15:b24-15 0",          // one die
-      "w6-15:b24-15 70",         // no such die
+      "w6-15:b24-15 0",   // one die
+      "w6-15:b24-15 70",  // no such die
       "w6-15:b24-15 3x",
       "w6-15:b24-15 31;6/3",
       "w6-15:b24-15 31:",
@@ -404,8 +413,8 @@ TEST_F(BackgammonTest, ButtonsActOnlyForThePlayerHereBetweenAnimationsWithTheClo
 }
 
 TEST_F(BackgammonTest, TheOpeningRollDiffersAndPutsTheHigherDieOnTheFirstMoversSide) {
-  for (auto [nFirstColour, arrExpected] :
-       std::vector<std::pair<int, std::vector<int>>>{{COLOUR_WHITE, {5, 2}}, {COLOUR_BLACK, {2, 5}}}) {
+  for (auto [nFirstColour, arrExpected] : std::vector<std::pair<int, std::vector<int>>>{
+           {COLOUR_WHITE, {5, 2}}, {COLOUR_BLACK, {2, 5}}}) {
     m_host.m_arrColours[0] = nFirstColour;
     m_host.m_arrColours[1] = OtherColour(nFirstColour);
     m_game.Reset();

@@ -23,10 +23,10 @@ constexpr int BG_HOME_SIZE = 6;
 
 // The game's state word.
 enum BgState : int {
-  BG_STATE_TURN = 0,         // a new turn, a load without dice, a watcher
-  BG_STATE_PLAYING = 1,      // the opening animation has ended
+  BG_STATE_TURN = 0,     // a new turn, a load without dice, a watcher
+  BG_STATE_PLAYING = 1,  // the opening animation has ended
   BG_STATE_OPENING_ROLLED = 2,
-  BG_STATE_OPENING = 3,      // after Reset: the opening roll is due
+  BG_STATE_OPENING = 3,  // after Reset: the opening roll is due
 };
 
 // The interface's control buttons that reach the game as commands.

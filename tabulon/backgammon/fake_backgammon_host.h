@@ -21,13 +21,14 @@ struct RecordedTurnEnd {
 };
 
 class FakeBackgammonHost : public BoardGameHost, public BackgammonHost {
-public:
+ public:
   // BoardGameHost
   int GetMoverColour() const override { return m_arrColours[m_nActiveSide]; }
   bool TryStopLeadTimer() override { return m_bClockOk; }
   void OnTurnEnd(int nResult, int nColour) override {
     m_arrTurnEnds.push_back({nResult, nColour, m_pGame ? m_pGame->GetTurnAction() : std::string()});
-    if (nResult == TURN_AGAIN || nResult == TURN_NEXT) m_nActiveSide = m_arrColours[0] == nColour ? 0 : 1;
+    if (nResult == TURN_AGAIN || nResult == TURN_NEXT)
+      m_nActiveSide = m_arrColours[0] == nColour ? 0 : 1;
   }
   void OpenWindowById(int) override {}
   TokenMotions* GetMotions() override { return nullptr; }
@@ -54,7 +55,8 @@ public:
   // Queues the generator's values for one die of the given value (one LCG step).
   void ScriptDie(int nValue) {
     uint32_t a = 0;
-    while (((((a * 214013u + 2531011u) >> 16) & 0x7FFFu) % 6) + 1 != static_cast<uint32_t>(nValue)) ++a;
+    while (((((a * 214013u + 2531011u) >> 16) & 0x7FFFu) % 6) + 1 != static_cast<uint32_t>(nValue))
+      ++a;
     m_arrRandom.push_back(a);
     m_arrRandom.push_back(0);
   }

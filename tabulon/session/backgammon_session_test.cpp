@@ -100,7 +100,8 @@ TEST(BackgammonSession, TheMessagePaneAndThePauseReachTheInterfaceAndTheView) {
   const int nSide = client.game.GetActiveSide();
   backgammon.StartPlay();
   EXPECT_EQ(client.ui.m_arrPopups, (std::vector<std::pair<int, int>>{{PANE_MESSAGE_ID, nSide}}));
-  EXPECT_EQ(client.View().m_arrPauses, nSide == 1 ? std::vector<float>{2.0f} : std::vector<float>{});
+  EXPECT_EQ(client.View().m_arrPauses,
+            nSide == 1 ? std::vector<float>{2.0f} : std::vector<float>{});
   EXPECT_EQ(backgammon.GetState(), BG_STATE_PLAYING);
 }
 
@@ -128,7 +129,8 @@ void PlayStep(Client& client, std::mt19937& random) {
   }
   ASSERT_FALSE(arrMoves.empty()) << client.Position();
   const auto [nFrom, nTo] = arrMoves[random() % arrMoves.size()];
-  ASSERT_TRUE(backgammon.MoveChecker(nFrom, nTo, nColour)) << client.Position() << " " << nFrom << "/" << nTo;
+  ASSERT_TRUE(backgammon.MoveChecker(nFrom, nTo, nColour))
+      << client.Position() << " " << nFrom << "/" << nTo;
   backgammon.EndTurn(0);
 }
 
@@ -137,7 +139,8 @@ void PlayStep(Client& client, std::mt19937& random) {
 TEST(BackgammonSession, RandomGamesStayInStep) {
   int nSteps = 0;
   for (uint32_t nGame = 1; nGame <= 8; ++nGame) {
-    Client first(BackgammonSetup(MODE_NETWORK, 0, nGame)), second(BackgammonSetup(MODE_NETWORK, 1, nGame));
+    Client first(BackgammonSetup(MODE_NETWORK, 0, nGame)),
+        second(BackgammonSetup(MODE_NETWORK, 1, nGame));
     ASSERT_TRUE(first.created && second.created);
     first.lobby.m_pPeerInbox = &second.inbox;
     second.lobby.m_pPeerInbox = &first.inbox;
@@ -153,7 +156,8 @@ TEST(BackgammonSession, RandomGamesStayInStep) {
       PlayStep(mover, random);
       ASSERT_GT(mover.lobby.m_arrSent.size(), nSent) << mover.Position();
       other.Pump();
-      ASSERT_EQ(first.Position(), second.Position()) << "game " << nGame << " ply " << first.game.GetPlyCount();
+      ASSERT_EQ(first.Position(), second.Position())
+          << "game " << nGame << " ply " << first.game.GetPlyCount();
       ASSERT_EQ(first.game.GetPlyCount(), second.game.GetPlyCount());
       ASSERT_EQ(first.game.GetCurrentPlayer().m_nColour, second.game.GetCurrentPlayer().m_nColour);
       ASSERT_EQ(first.game.GetPlayerInfo(0).m_nScore, second.game.GetPlayerInfo(1).m_nScore);
