@@ -43,7 +43,7 @@ bool Game::IsNetMode() const { return m_pLobby && m_pLobby->IsNetMode(); }
 
 bool Game::CreateGame(const SetupRecord& setup) {
   if (setup.nFirstShooter > 1 || !IsBoardGameKind(setup.nGameKind)) return false;
-  std::unique_ptr<BoardGame> pGame = CreateBoardGame(static_cast<int>(setup.nGameKind));
+  std::unique_ptr<BoardGame> pGame = CreateBoardGame(static_cast<int>(setup.nGameKind), *m_pHosts);
   if (!pGame) return false;
   m_nSeed = setup.nGameId;
   m_nFirstShooter = setup.nFirstShooter;

@@ -38,9 +38,11 @@ class TickClock;
 class TimerQueuePort;
 class LobbyPort;
 class InterfacePort;
+class BackgammonHost;
 
-// The game object for a kind, or none for a kind this client does not play.
-std::unique_ptr<BoardGame> CreateBoardGame(int nKind);
+// The game object for a kind, or none for a kind this client does not play. Backgammon
+// reaches the session through its own port as well.
+std::unique_ptr<BoardGame> CreateBoardGame(int nKind, BackgammonHost& backgammonHost);
 
 class Game : public BoardGameHost {
 public:

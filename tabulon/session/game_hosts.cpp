@@ -1,5 +1,9 @@
 #include "tabulon/session/game_hosts.h"
 
+#include <cstdlib>
+#include <vector>
+
+#include "engine/random/random_mt.h"
 #include "tabulon/match/offer_desk.h"
 #include "tabulon/session/game.h"
 #include "tabulon/session/interface_port.h"
@@ -64,4 +68,31 @@ void GameHosts::ShowWindow(int nWindow, bool bShow) {
 
 void GameHosts::OpenWindow(int nWindow) {
   if (m_game.m_pInterface) m_game.m_pInterface->OpenWindowById(nWindow);
+}
+
+int GameHosts::GetSideColour(int nSide) const { return m_game.GetPlayerInfo(nSide).m_nColour; }
+void GameHosts::SetPipCount(int nSide, int nPips) { m_game.GetPlayerInfo(nSide).m_nScore = nPips; }
+
+void GameHosts::UpdateTurnPane() {
+  if (m_game.m_pInterface) m_game.m_pInterface->UpdateIndicatorPane(PANE_TURN_ID);
+}
+
+void GameHosts::PopupMessage(int nPicture) {
+  if (m_game.m_pInterface) m_game.m_pInterface->PopupIndicatorPane(PANE_MESSAGE_ID, nPicture);
+}
+
+bool GameHosts::IsViewBusy() const { return m_game.m_pView && m_game.m_pView->IsBusy(); }
+
+void GameHosts::PauseView(float fSeconds) {
+  if (m_game.m_pView) m_game.m_pView->Pause(fSeconds);
+}
+
+uint32_t GameHosts::NextRandom() { return RandomMT::Instance()->Next(); }
+
+// From here on each client rolls for itself and the dice travel in the records, so the
+// generator may leave the seeds both clients share.
+void GameHosts::ReseedRandom() {
+  std::vector<uint32_t> arrSeeds(Mt19937::N);
+  for (uint32_t& nSeed : arrSeeds) nSeed = static_cast<uint32_t>(std::rand());
+  RandomMT::Instance()->SeedFromList(arrSeeds.data(), arrSeeds.size());
 }

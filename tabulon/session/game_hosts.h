@@ -1,15 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "tabulon/backgammon/backgammon_host.h"
 #include "tabulon/clock/clock_host.h"
 #include "tabulon/match/offer_host.h"
 
 class Game;
 
-// What the turn clock, the answer timers and the offers see of the session: its sides, its
-// lobby link and its interface. Kept apart so that Game's own interface stays the one the
+// What the turn clock, the answer timers, the offers and the backgammon game see of the
+// session: its sides, its lobby link, its interface and its view. Kept apart so that Game's own interface stays the one the
 // interface and the lobby link call.
-class GameHosts final : public ClockHost, public OfferHost {
+class GameHosts final : public ClockHost, public OfferHost, public BackgammonHost {
  public:
   explicit GameHosts(Game& game) : m_game(game) {}
 
@@ -36,6 +37,15 @@ class GameHosts final : public ClockHost, public OfferHost {
   void HideModalWindows() override;
   void RefreshStakePanes() override;
   void EndGame(int32_t nReason, int32_t nWinner) override;
+
+  int GetSideColour(int nSide) const override;
+  void SetPipCount(int nSide, int nPips) override;
+  void UpdateTurnPane() override;
+  void PopupMessage(int nPicture) override;
+  bool IsViewBusy() const override;
+  void PauseView(float fSeconds) override;
+  uint32_t NextRandom() override;
+  void ReseedRandom() override;
 
  private:
   void ShowWindow(int nWindow, bool bShow);

@@ -29,7 +29,7 @@ struct RecordingInterface final : InterfacePort {
   void OpenWindowById(int nWindow) override { arrOpened.push_back(nWindow); }
   void UpdateWindow(int) override {}
   void UpdateIndicatorPane(int nPane) override { arrPanes.push_back(nPane); }
-  void PopupIndicatorPane(int nPane) override { arrPopups.push_back(nPane); }
+  void PopupIndicatorPane(int nPane, int) override { arrPopups.push_back(nPane); }
   void QueueEvent(int nKind, int nCode) override {
     if (nKind == UI_EVENT_OPEN_WINDOW) arrEvents.push_back(nCode);
   }

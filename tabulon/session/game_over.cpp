@@ -104,7 +104,7 @@ void Game::OnNewGame(const NewGameCommand& body) {
       m_pInterface->UpdateIndicatorPane(nPane);
   }
   ResetTurnUi();
-  if (m_pInterface) m_pInterface->PopupIndicatorPane(PANE_TEXT_ID);
+  if (m_pInterface) m_pInterface->PopupIndicatorPane(PANE_TEXT_ID, 0);
   m_pClock->ClearPaused();
   StartLeadTimer();
 }

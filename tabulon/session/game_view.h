@@ -17,6 +17,9 @@ public:
   virtual void UpdateSelectionMark() = 0;
   // The token motions of the board view; none for views without them.
   virtual TokenMotions* GetMotions() = 0;
+  // Holds the view still for a while (the backgammon view, so that a message can be read);
+  // the board view has nothing to hold.
+  virtual void Pause(float) {}
 };
 
 // Makes the view for a game kind; installed by the program before the session is created.

@@ -10,7 +10,8 @@ public:
   virtual void OpenWindowById(int nWindow) = 0;
   virtual void UpdateWindow(int nWindow) = 0;
   virtual void UpdateIndicatorPane(int nPane) = 0;
-  virtual void PopupIndicatorPane(int nPane) = 0;
+  // nParam is the pane's own: the message pane shows the picture of that index.
+  virtual void PopupIndicatorPane(int nPane, int nParam) = 0;
   // Queues an event for the interface's next frame.
   virtual void QueueEvent(int nKind, int nCode) = 0;
   virtual void StopSoundEvent(int nEvent) = 0;

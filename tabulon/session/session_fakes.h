@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tabulon/board/board_game_host.h"
@@ -48,12 +49,13 @@ public:
   void OpenWindowById(int nWindow) override { m_arrOpened.push_back(nWindow); }
   void UpdateWindow(int) override {}
   void UpdateIndicatorPane(int) override {}
-  void PopupIndicatorPane(int) override {}
+  void PopupIndicatorPane(int nPane, int nParam) override { m_arrPopups.push_back({nPane, nParam}); }
   void QueueEvent(int nKind, int nCode) override { m_arrEvents.push_back(nKind * 100 + nCode); }
   void StopSoundEvent(int) override {}
 
   std::vector<int> m_arrOpened;
   std::vector<int> m_arrEvents;
+  std::vector<std::pair<int, int>> m_arrPopups;  // pane, its parameter
 };
 
 // Busy from the first started motion until the test lets the motions end.
@@ -67,8 +69,10 @@ public:
   void StartRemove(Token&, int) override { ++m_nMotions; }
   void StartCreate(Token&, int) override { ++m_nMotions; }
   void StartFlip(Token&, int, int) override { ++m_nMotions; }
+  void Pause(float fSeconds) override { m_arrPauses.push_back(fSeconds); }
 
   static std::unique_ptr<GameView> Make(int) { return std::make_unique<FakeView>(); }
 
   int m_nMotions = 0;
+  std::vector<float> m_arrPauses;
 };

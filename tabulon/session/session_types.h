@@ -28,6 +28,7 @@ constexpr int WND_DRAW_SENT_ID = 17;
 constexpr int WND_DRAW_OFFERED_ID = 18;
 constexpr int PANE_TURN_ID = 0;
 constexpr int PANE_TIMER_ID = 1;
+constexpr int PANE_MESSAGE_ID = 5;
 constexpr int PANE_INFO_RATING_ID = 9;
 constexpr int PANE_INFO_MONEY_ID = 10;
 constexpr int PANE_INFO_LEVEL_ID = 11;
