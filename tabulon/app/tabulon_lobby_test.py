@@ -4,7 +4,8 @@ codes and without a message; a session opens its render window and runs frames u
 the lobby ends it (link state 0xFFFFFFFF), without a resignation, then sends the ad
 statistics and, last, its exit code 0; a session whose render system cannot start (no
 display) skips the loop and reports the resignation (network player only), the ad statistics
-and its exit code; the game counter grows as the shutdown rules say (read from outside
+and its exit code; an offline session whose window the player closes does the same and
+counts the game; the game counter grows as the shutdown rules say (read from outside
 with wine reg query)."""
 import atexit
 import os
@@ -13,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 # The game counter is a setting that other tests expect at its default: this test grows it
 # in a Wine prefix of its own.
@@ -155,8 +157,37 @@ def session_without_render(mode, first, counted):
 session_without_render(mode=2, first=0, counted=0)  # a watcher neither resigns nor counts
 session_without_render(mode=1, first=1, counted=1)  # the resignation ends the game: counted
 session_without_render(mode=0, first=0, counted=1)  # offline always counts
-# An offline session ends through the interface's exit window, which has not landed; its
-# counting is covered by the native test of the start-up and shutdown order.
+
+
+def offline_closed_by_player():
+    """An offline session whose window the player closes runs the shutdown: it counts the
+    game, reports the ad statistics and, last, its exit code 0."""
+    before = counter_games()
+    trace = os.path.join(work, "trace_offline.txt")
+    lobby = start_lobby(["--client", TABULON, "--mode", "0", "--deadline-ms", "150000"],
+                        dict(ENV, LUDO_TRACE=windows_path(trace)))
+    started = time.monotonic()
+    while time.monotonic() - started < 120 and frames(trace) < 10:
+        time.sleep(0.5)
+    check(frames(trace) >= 10, "offline session: frames run")
+    # Wine's taskkill without /f sends the window its close message, as the title bar does.
+    subprocess.run(["wine", "taskkill", "/im", "Tabulon.exe"], env=ENV,
+                   stdout=subprocess.DEVNULL)
+    log = finish(lobby)
+    names = [r["name"] for r in messages(log, "in")]
+    check(exit_code(log) == 0, f"offline close: exit code {exit_code(log)}")
+    check(names == ["NETID_AD_STATS", "NETID_EXIT_CODE"], f"offline close: messages {names}")
+    check(counter_games() == before + 1, "offline close: CounterGames grew by 1")
+
+
+def frames(trace_path):
+    if not os.path.exists(trace_path):
+        return 0
+    with open(trace_path) as trace:
+        return sum(1 for line in trace if line.split()[2:3] == ["frame"])
+
+
+offline_closed_by_player()
 check(all(os.path.exists(os.path.join(CLIENT_DIR, library))
           for library in ("resources.dat", "resources2.dat")), "the resource libraries were built")
 shutil.rmtree(work, ignore_errors=True)
