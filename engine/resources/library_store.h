@@ -3,8 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+// Entry name -> bytes: what one update adds to (or replaces in) a library.
+using LibraryEntries = std::map<std::string, std::vector<uint8_t>>;
 
 class LibraryStore {
  public:
@@ -15,9 +19,9 @@ class LibraryStore {
   virtual bool DuplicateFile(const std::string& strFrom, const std::string& strTo) = 0;
   virtual Module Open(const std::string& strPath) = 0;
   virtual void Close(Module hModule) = 0;
-  // Appends (or replaces) one RT_RCDATA entry, keeping the library's other entries.
-  virtual bool AddEntry(const std::string& strLibrary, const std::string& strEntry,
-                        const std::vector<uint8_t>& arrBytes) = 0;
+  // Writes every entry as RT_RCDATA in one update, keeping the library's other entries.
+  // All or nothing: when any part fails the library is left as it was.
+  virtual bool AddEntries(const std::string& strLibrary, const LibraryEntries& mapEntries) = 0;
   // The whole file; false when it cannot be opened or read completely.
   virtual bool ReadFile(const std::string& strPath, std::vector<uint8_t>& arrBytes) = 0;
 };

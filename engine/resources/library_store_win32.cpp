@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "engine/trace/trace_log.h"
+
 std::string FullPathOf(const std::string& strPath) {
   char szFull[MAX_PATH * 2] = {};
   DWORD n = GetFullPathNameA(strPath.c_str(), sizeof(szFull), szFull, nullptr);
@@ -25,14 +27,22 @@ void LibraryStoreWin32::Close(Module hModule) {
     FreeLibrary(HMODULE(hModule));
 }
 
-bool LibraryStoreWin32::AddEntry(const std::string& strLibrary, const std::string& strEntry,
-                                 const std::vector<uint8_t>& arrBytes) {
+// A failed entry discards the whole update, so the file is never left half written.
+bool LibraryStoreWin32::AddEntries(const std::string& strLibrary,
+                                   const LibraryEntries& mapEntries) {
+  const ULONGLONG nStart = GetTickCount64();
   HANDLE hUpdate = BeginUpdateResourceA(FullPathOf(strLibrary).c_str(), FALSE);
   if (!hUpdate)
     return false;
-  BOOL bWritten = UpdateResourceA(hUpdate, MAKEINTRESOURCEA(10), strEntry.c_str(), 0,
-                                  const_cast<uint8_t*>(arrBytes.data()), DWORD(arrBytes.size()));
-  return EndUpdateResourceA(hUpdate, !bWritten) && bWritten;
+  bool bWritten = true;
+  for (auto it = mapEntries.begin(); bWritten && it != mapEntries.end(); ++it)
+    bWritten = UpdateResourceA(hUpdate, MAKEINTRESOURCEA(10), it->first.c_str(), 0,
+                               const_cast<uint8_t*>(it->second.data()),
+                               DWORD(it->second.size())) != 0;
+  bool bDone = EndUpdateResourceA(hUpdate, !bWritten) && bWritten;
+  LUDO_TRACE("library update %s %zu %llu ms %s", strLibrary.c_str(), mapEntries.size(),
+             GetTickCount64() - nStart, bDone ? "written" : "failed");
+  return bDone;
 }
 
 bool LibraryStoreWin32::ReadFile(const std::string& strPath, std::vector<uint8_t>& arrBytes) {

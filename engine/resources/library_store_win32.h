@@ -11,8 +11,7 @@ class LibraryStoreWin32 : public LibraryStore {
   bool DuplicateFile(const std::string& strFrom, const std::string& strTo) override;
   Module Open(const std::string& strPath) override;
   void Close(Module hModule) override;
-  bool AddEntry(const std::string& strLibrary, const std::string& strEntry,
-                const std::vector<uint8_t>& arrBytes) override;
+  bool AddEntries(const std::string& strLibrary, const LibraryEntries& mapEntries) override;
   bool ReadFile(const std::string& strPath, std::vector<uint8_t>& arrBytes) override;
 };
 

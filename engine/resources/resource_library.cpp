@@ -43,21 +43,31 @@ void ResourceLibrary::FreeLibraries() {
       m_Store.Close(*pModule);
     *pModule = 0;
   }
+  WritePending();
 }
 
-// The libraries are closed around the update: Windows refuses to update a module
-// that is loaded.
+std::string ResourceLibrary::LibraryFileOf(const std::string& strPath) const {
+  return m_strFolder + (InGameLibrary(strPath) ? m_strGameFile : m_strCommonFile);
+}
+
+// The same file added twice in a pass (the low-memory retry) is written once.
 bool ResourceLibrary::AddFile(const std::string& strPath) {
-  const std::string strLibrary = m_strFolder + (InGameLibrary(strPath) ? m_strGameFile
-                                                                       : m_strCommonFile);
-  const bool bWasOpen = m_hCommon || m_hGame;
-  FreeLibraries();
   std::vector<uint8_t> arrBytes;
-  bool bAdded = m_Store.ReadFile(m_strFolder + strPath, arrBytes) && !arrBytes.empty() &&
-                m_Store.AddEntry(strLibrary, LibraryEntryName(strPath), arrBytes);
-  if (bWasOpen)
-    OpenLibrary();
-  return bAdded;
+  if (!m_Store.ReadFile(m_strFolder + strPath, arrBytes) || arrBytes.empty())
+    return false;
+  m_mapPending[LibraryFileOf(strPath)][LibraryEntryName(strPath)] = std::move(arrBytes);
+  return m_hCommon || m_hGame || WritePending();
+}
+
+// A library that cannot be written (in use, read-only) stays as it was; its resources
+// came from their sources in this run and are gathered again on the next start, so the
+// failed entries are dropped rather than retried at every pass.
+bool ResourceLibrary::WritePending() {
+  bool bWritten = true;
+  for (const auto& [strLibrary, mapEntries] : m_mapPending)
+    bWritten = m_Store.AddEntries(strLibrary, mapEntries) && bWritten;
+  m_mapPending.clear();
+  return bWritten;
 }
 
 bool ResourceLibrary::CreateAll() {

@@ -2,9 +2,14 @@
 // The library decides which file a path belongs to, opens them while resources are
 // created or restored, builds a missing library from the builder folder's sources, and
 // falls back to low-memory mode when the device cannot hold every resource.
+//
+// A library update rewrites the whole file, and Windows refuses it while the library is
+// open, so the files a pass creates from their sources are gathered and written when the
+// pass frees the libraries: one update per library per pass.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/render/error_sink.h"
@@ -27,7 +32,10 @@ class ResourceLibrary {
   // The open module that holds (or would hold) the path; 0 when that library is closed.
   LibraryStore::Module SelectModule(const std::string& strPath) const;
   bool OpenLibrary();
+  // Closes the libraries, then writes the files added while they were open.
   void FreeLibraries();
+  // Adds a builder file, read now, to its library: at once when the libraries are closed,
+  // else when they are freed. False when the file is missing or empty, or the write failed.
   bool AddFile(const std::string& strPath);
 
   bool LoadIntoDevice();
@@ -50,7 +58,9 @@ class ResourceLibrary {
 
  private:
   bool InGameLibrary(const std::string& strPath) const;
+  std::string LibraryFileOf(const std::string& strPath) const;
   bool OpenOne(const std::string& strFile, LibraryStore::Module& hModule);
+  bool WritePending();
   bool CreateAll();
 
   LibraryStore& m_Store;
@@ -63,6 +73,8 @@ class ResourceLibrary {
   std::string m_strGameFile = "resources2.dat";
   LibraryStore::Module m_hCommon = 0;
   LibraryStore::Module m_hGame = 0;
+  // Library file -> the entries waiting for the libraries to be freed.
+  std::map<std::string, LibraryEntries> m_mapPending;
   RenderResource* m_pCurrentEffect = nullptr;
   bool m_bLowGraphics = false;
   bool m_bLowMemory = false;

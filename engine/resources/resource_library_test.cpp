@@ -30,12 +30,15 @@ class MemoryStore : public LibraryStore {
     return m_arrOpen.size();
   }
   void Close(Module hModule) override { m_arrOpen.at(hModule - 1).clear(); }
-  bool AddEntry(const std::string& strLibrary, const std::string& strEntry,
-                const std::vector<uint8_t>& arrBytes) override {
+  bool AddEntries(const std::string& strLibrary, const LibraryEntries& mapEntries) override {
+    ++m_mapUpdates[strLibrary];
     for (const std::string& strOpen : m_arrOpen)
       if (strOpen == strLibrary)
         return false;  // Windows refuses to update a loaded module
-    m_mapEntries[strLibrary][strEntry] = arrBytes;
+    if (m_setReadOnly.count(strLibrary) || !FileExists(strLibrary))
+      return false;
+    for (const auto& [strEntry, arrBytes] : mapEntries)
+      m_mapEntries[strLibrary][strEntry] = arrBytes;
     return true;
   }
   bool ReadFile(const std::string& strPath, std::vector<uint8_t>& arrBytes) override {
@@ -53,20 +56,25 @@ class MemoryStore : public LibraryStore {
   }
 
   std::map<std::string, std::vector<uint8_t>> m_mapFiles;
-  std::map<std::string, std::map<std::string, std::vector<uint8_t>>> m_mapEntries;
+  std::map<std::string, LibraryEntries> m_mapEntries;
+  std::map<std::string, int> m_mapUpdates;  // update calls, failed ones included
+  std::set<std::string> m_setReadOnly;
   std::vector<std::string> m_arrOpen;
 };
 
 // A resource whose creation fails a scripted number of times unless the library is in
-// low-memory mode and the resource is excused there.
+// low-memory mode and the resource is excused there. One with a source file not yet in
+// its library is created from that file and adds it, as the Direct3D kinds do.
 class ScriptedResource : public RenderResource {
  public:
   ScriptedResource(std::string strName, int nFailures, bool bExcusedInLowMemory,
-                   const ResourceLibrary*& pLibrary)
+                   ResourceLibrary*& pLibrary)
       : RenderResource(std::move(strName)), m_nFailures(nFailures),
         m_bExcused(bExcusedInLowMemory), m_pLibrary(pLibrary) {}
   bool Create() override {
     ++m_nCreates;
+    if (!m_strSource.empty())
+      m_pLibrary->AddFile(m_strSource);
     if (m_nFailures > 0) {
       --m_nFailures;
       return m_bExcused && m_pLibrary->IsLowMemory();
@@ -81,7 +89,8 @@ class ScriptedResource : public RenderResource {
 
   int m_nFailures, m_nCreates = 0, m_nReleases = 0;
   bool m_bExcused, m_bCreated = false;
-  const ResourceLibrary*& m_pLibrary;
+  std::string m_strSource;
+  ResourceLibrary*& m_pLibrary;
 };
 
 class FakeHost : public LibraryHost {
@@ -110,32 +119,53 @@ struct Fixture {
   FakeHost host;
   RecordingErrorSink errors;
   ResourceLibrary library{store, host, errors};
-  const ResourceLibrary* pLibrary = &library;
+  ResourceLibrary* pLibrary = &library;
 
   Fixture() { store.m_mapFiles["BuilderData/resources_empty.dat"] = {'M', 'Z'}; }
-  ScriptedResource& Add(const char* szName, int nFailures, bool bExcused = true) {
+  ScriptedResource& Add(const char* szName, int nFailures, bool bExcused = true,
+                        const char* szSource = "") {
     host.m_arrResources.push_back(
         std::make_unique<ScriptedResource>(szName, nFailures, bExcused, pLibrary));
+    host.m_arrResources.back()->m_strSource = szSource;
     return *host.m_arrResources.back();
   }
 };
 
-TEST(ResourceLibrary, MissingLibrariesAreCopiedFromTheTemplateAndFilled) {
+TEST(ResourceLibrary, FilesAddedWhileOpenAreWrittenOnceEachLibraryWhenFreed) {
   Fixture f;
   f.store.m_mapFiles["BuilderData/Room/floor.dds"] = {1, 2, 3};
+  f.store.m_mapFiles["BuilderData/Room/wall.dds"] = {5};
   f.store.m_mapFiles["BuilderData/BoardGames/board.x"] = {4};
   ASSERT_TRUE(f.library.OpenLibrary());
   EXPECT_TRUE(f.store.FileExists("resources.dat"));
   EXPECT_TRUE(f.store.FileExists("resources2.dat"));
   EXPECT_TRUE(f.library.AddFile("BuilderData/Room/floor.dds"));
+  EXPECT_TRUE(f.library.AddFile("BuilderData/Room/wall.dds"));
   EXPECT_TRUE(f.library.AddFile("BuilderData/BoardGames/board.x"));
   EXPECT_FALSE(f.library.AddFile("BuilderData/missing.x"));
-  EXPECT_EQ(f.store.OpenCount(), 2);  // reopened after each update
-  EXPECT_EQ(f.store.m_mapEntries["resources.dat"]["BUILDERDATA/ROOM/FLOOR.DDS"],
-            (std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_EQ(f.store.m_mapEntries["resources2.dat"].count("BUILDERDATA/BOARDGAMES/BOARD.X"), 1u);
+  EXPECT_EQ(f.store.OpenCount(), 2);  // the libraries stay open through the pass
+  EXPECT_TRUE(f.store.m_mapUpdates.empty());
   f.library.FreeLibraries();
   EXPECT_EQ(f.store.OpenCount(), 0);
+  EXPECT_EQ(f.store.m_mapUpdates, (std::map<std::string, int>{{"resources.dat", 1},
+                                                              {"resources2.dat", 1}}));
+  EXPECT_EQ(f.store.m_mapEntries["resources.dat"],
+            (LibraryEntries{{"BUILDERDATA/ROOM/FLOOR.DDS", {1, 2, 3}},
+                            {"BUILDERDATA/ROOM/WALL.DDS", {5}}}));
+  EXPECT_EQ(f.store.m_mapEntries["resources2.dat"].count("BUILDERDATA/BOARDGAMES/BOARD.X"), 1u);
+  f.library.FreeLibraries();
+  EXPECT_EQ(f.store.m_mapUpdates["resources.dat"], 1);  // nothing left to write
+}
+
+TEST(ResourceLibrary, FileAddedWhileClosedIsWrittenAtOnce) {
+  Fixture f;
+  f.store.m_mapFiles["resources.dat"] = {'M', 'Z'};
+  f.store.m_mapFiles["BuilderData/Room/floor.dds"] = {1};
+  EXPECT_TRUE(f.library.AddFile("BuilderData/Room/floor.dds"));
+  EXPECT_EQ(f.store.m_mapEntries["resources.dat"].count("BUILDERDATA/ROOM/FLOOR.DDS"), 1u);
+  EXPECT_EQ(f.store.OpenCount(), 0);
+  f.store.m_setReadOnly.insert("resources.dat");
+  EXPECT_FALSE(f.library.AddFile("BuilderData/Room/floor.dds"));
 }
 
 TEST(ResourceLibrary, EmptyAndClosedFilesAddNothingAndLeaveLibrariesClosed) {
@@ -143,6 +173,50 @@ TEST(ResourceLibrary, EmptyAndClosedFilesAddNothingAndLeaveLibrariesClosed) {
   f.store.m_mapFiles["BuilderData/empty.png"] = {};
   EXPECT_FALSE(f.library.AddFile("BuilderData/empty.png"));
   EXPECT_EQ(f.store.OpenCount(), 0);
+  EXPECT_TRUE(f.store.m_mapUpdates.empty());
+}
+
+// A pass writes each library once, after closing it; the low-memory retry adds the same
+// files again without writing them twice; a pass that found everything writes nothing.
+TEST(ResourceLibrary, PassesWriteEachLibraryOnceAndOnlyWhenSomethingWasMissing) {
+  Fixture f;
+  f.store.m_mapFiles["BuilderData/effect.fx"] = {1};
+  f.store.m_mapFiles["BuilderData/BoardGames/board.x"] = {2};
+  f.Add("effect.fx", 0, true, "BuilderData/effect.fx");
+  f.Add("board", 0, true, "BuilderData/BoardGames/board.x");
+  f.Add("txtr_big", 1, true);
+  ASSERT_TRUE(f.library.LoadIntoDevice());
+  EXPECT_EQ(f.store.m_mapUpdates, (std::map<std::string, int>{{"resources.dat", 1},
+                                                              {"resources2.dat", 1}}));
+  EXPECT_EQ(f.store.m_mapEntries["resources.dat"].size(), 1u);
+  EXPECT_EQ(f.store.m_mapEntries["resources2.dat"].size(), 1u);
+
+  for (auto& pResource : f.host.m_arrResources)
+    pResource->m_strSource.clear();  // now found in the libraries
+  ASSERT_TRUE(f.library.ReloadResources());
+  ASSERT_TRUE(f.library.LoadIntoDevice());
+  EXPECT_EQ(f.store.m_mapUpdates["resources.dat"], 1);
+  EXPECT_EQ(f.store.m_mapUpdates["resources2.dat"], 1);
+}
+
+// A library that cannot be written stays as it was, the other library is written, and
+// the refused entries are not tried again at the next pass.
+TEST(ResourceLibrary, UnwritableLibraryIsLeftAsItWasAndTheOtherIsWritten) {
+  Fixture f;
+  f.store.m_mapFiles["BuilderData/effect.fx"] = {1};
+  f.store.m_mapFiles["BuilderData/BoardGames/board.x"] = {2};
+  f.store.m_mapFiles["resources.dat"] = {'M', 'Z'};
+  f.store.m_mapEntries["resources.dat"]["BUILDERDATA/OLD.X"] = {9};
+  f.store.m_setReadOnly.insert("resources.dat");
+  ScriptedResource& effect = f.Add("effect.fx", 0, true, "BuilderData/effect.fx");
+  f.Add("board", 0, true, "BuilderData/BoardGames/board.x");
+  EXPECT_TRUE(f.library.LoadIntoDevice());  // created from the sources all the same
+  EXPECT_TRUE(effect.IsCreated());
+  EXPECT_EQ(f.store.m_mapEntries["resources.dat"],
+            (LibraryEntries{{"BUILDERDATA/OLD.X", {9}}}));
+  EXPECT_EQ(f.store.m_mapEntries["resources2.dat"].count("BUILDERDATA/BOARDGAMES/BOARD.X"), 1u);
+  f.library.FreeLibraries();
+  EXPECT_EQ(f.store.m_mapUpdates["resources.dat"], 1);
 }
 
 TEST(ResourceLibrary, GameFolderAnywhereInThePathSelectsTheGameLibrary) {

@@ -31,8 +31,8 @@ GAME_BACKGAMMON = 10
 SHOT = os.path.join(BUILD, "artifacts", "tabulon_backgammon_room.png")
 # A splash or a cleared frame has a few dozen colours; the textured room has thousands.
 MIN_ROOM_COLOURS = 1000
-# The first start appends some two hundred files to the libraries one by one, each a
-# rewrite of the library: on a loaded machine that takes longer than the lobby's usual
+# The first start loads some two hundred resources from their sources and writes them
+# into the libraries: on a loaded machine that can take longer than the lobby's usual
 # minute.
 FIRST_START_DEADLINE_MS = 150000
 # The second start ends when the room has had time to appear on a loaded machine.
