@@ -93,7 +93,9 @@ bool ResourceLibrary::ReleaseAllResources() {
 }
 
 // A device that cannot hold every resource gets a second pass in low-memory mode, which
-// excuses failing resources and halves large textures; the registry remembers it.
+// excuses failing resources and halves large textures; the registry remembers it. The
+// files the first pass added are written before it: only textures read from the library
+// are halved.
 bool ResourceLibrary::LoadIntoDevice() {
   if (!m_Host.HasDevice() || !OpenLibrary()) {
     FreeLibraries();
@@ -109,6 +111,8 @@ bool ResourceLibrary::LoadIntoDevice() {
     m_Errors.SetCode(ERR_RESOURCES_LOW_MEMORY);
     ReleaseAllResources();
     m_Host.EvictManagedResources();
+    FreeLibraries();
+    OpenLibrary();
     bResult = CreateAll();
     if (!bResult) {
       m_Host.WriteLowMemorySetting(2);

@@ -9,6 +9,7 @@
 
 #include "engine/render/recording_error_sink.h"
 #include "engine/resources/render_resource.h"
+#include "engine/resources/resource_names.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ class MemoryStore : public LibraryStore {
     arrBytes = it->second;
     return true;
   }
+  bool Holds(Module hModule, const std::string& strEntry) {
+    return hModule && m_mapEntries[m_arrOpen.at(hModule - 1)].count(strEntry) > 0;
+  }
   int OpenCount() const {
     int n = 0;
     for (const std::string& str : m_arrOpen)
@@ -68,13 +72,16 @@ class MemoryStore : public LibraryStore {
 class ScriptedResource : public RenderResource {
  public:
   ScriptedResource(std::string strName, int nFailures, bool bExcusedInLowMemory,
-                   ResourceLibrary*& pLibrary)
+                   ResourceLibrary*& pLibrary, MemoryStore& store)
       : RenderResource(std::move(strName)), m_nFailures(nFailures),
-        m_bExcused(bExcusedInLowMemory), m_pLibrary(pLibrary) {}
+        m_bExcused(bExcusedInLowMemory), m_pLibrary(pLibrary), m_Store(store) {}
   bool Create() override {
     ++m_nCreates;
-    if (!m_strSource.empty())
+    if (!m_strSource.empty() && !m_Store.Holds(m_pLibrary->SelectModule(m_strSource),
+                                               LibraryEntryName(m_strSource))) {
+      ++m_nFromSource;
       m_pLibrary->AddFile(m_strSource);
+    }
     if (m_nFailures > 0) {
       --m_nFailures;
       return m_bExcused && m_pLibrary->IsLowMemory();
@@ -87,10 +94,11 @@ class ScriptedResource : public RenderResource {
   bool Release() override { m_bCreated = false; ++m_nReleases; return true; }
   bool IsCreated() const override { return m_bCreated; }
 
-  int m_nFailures, m_nCreates = 0, m_nReleases = 0;
+  int m_nFailures, m_nCreates = 0, m_nReleases = 0, m_nFromSource = 0;
   bool m_bExcused, m_bCreated = false;
   std::string m_strSource;
   ResourceLibrary*& m_pLibrary;
+  MemoryStore& m_Store;
 };
 
 class FakeHost : public LibraryHost {
@@ -125,7 +133,7 @@ struct Fixture {
   ScriptedResource& Add(const char* szName, int nFailures, bool bExcused = true,
                         const char* szSource = "") {
     host.m_arrResources.push_back(
-        std::make_unique<ScriptedResource>(szName, nFailures, bExcused, pLibrary));
+        std::make_unique<ScriptedResource>(szName, nFailures, bExcused, pLibrary, store));
     host.m_arrResources.back()->m_strSource = szSource;
     return *host.m_arrResources.back();
   }
@@ -176,25 +184,28 @@ TEST(ResourceLibrary, EmptyAndClosedFilesAddNothingAndLeaveLibrariesClosed) {
   EXPECT_TRUE(f.store.m_mapUpdates.empty());
 }
 
-// A pass writes each library once, after closing it; the low-memory retry adds the same
-// files again without writing them twice; a pass that found everything writes nothing.
+// A pass writes each library once, after closing it, and only when it added files. The
+// low-memory retry is a pass of its own that reads the first pass's files from the
+// library, where large textures are halved.
 TEST(ResourceLibrary, PassesWriteEachLibraryOnceAndOnlyWhenSomethingWasMissing) {
   Fixture f;
   f.store.m_mapFiles["BuilderData/effect.fx"] = {1};
   f.store.m_mapFiles["BuilderData/BoardGames/board.x"] = {2};
-  f.Add("effect.fx", 0, true, "BuilderData/effect.fx");
-  f.Add("board", 0, true, "BuilderData/BoardGames/board.x");
+  ScriptedResource& effect = f.Add("effect.fx", 0, true, "BuilderData/effect.fx");
+  ScriptedResource& board = f.Add("board", 0, true, "BuilderData/BoardGames/board.x");
   f.Add("txtr_big", 1, true);
   ASSERT_TRUE(f.library.LoadIntoDevice());
   EXPECT_EQ(f.store.m_mapUpdates, (std::map<std::string, int>{{"resources.dat", 1},
                                                               {"resources2.dat", 1}}));
   EXPECT_EQ(f.store.m_mapEntries["resources.dat"].size(), 1u);
   EXPECT_EQ(f.store.m_mapEntries["resources2.dat"].size(), 1u);
+  EXPECT_EQ(effect.m_nCreates, 2);
+  EXPECT_EQ(effect.m_nFromSource, 1);
+  EXPECT_EQ(board.m_nFromSource, 1);
 
-  for (auto& pResource : f.host.m_arrResources)
-    pResource->m_strSource.clear();  // now found in the libraries
   ASSERT_TRUE(f.library.ReloadResources());
   ASSERT_TRUE(f.library.LoadIntoDevice());
+  EXPECT_EQ(effect.m_nFromSource, 1);
   EXPECT_EQ(f.store.m_mapUpdates["resources.dat"], 1);
   EXPECT_EQ(f.store.m_mapUpdates["resources2.dat"], 1);
 }
