@@ -14,13 +14,13 @@ import time
 
 BUILD = os.environ["LUDO_BUILD"]
 TOOLS = os.environ["LUDO_TOOLS"]
-sys.path.insert(0, os.path.join(TOOLS, "lobby"))
-from lobby_run import ENV, finish, start_lobby, windows_path  # noqa: E402
-
 DEADLINE_MS = 300000
 
+# Before lobby_run reads the environment: the display is named once Xvfb runs.
 subprocess.run([os.path.join(TOOLS, "wine", "harness"), "start", os.environ["LUDO_WINE_STATE"]],
                check=True, stdout=subprocess.DEVNULL)
+sys.path.insert(0, os.path.join(TOOLS, "lobby"))
+from lobby_run import ENV, finish, start_lobby, windows_path  # noqa: E402
 folder = tempfile.mkdtemp(prefix="tabulon_first_start_")
 try:
     shutil.copy(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"), folder)
