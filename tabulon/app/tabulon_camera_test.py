@@ -95,15 +95,15 @@ def moved(name, before, after):
 
 
 def drag(button, start, steps, step):
-    """Holds a button at start and moves by step, steps times; gives the cursor when the
-    button is let go (before letting go, the caller may take a screenshot)."""
+    """Holds a button at start and moves by step, steps times. The steps are small so that
+    two of them falling into one slow frame still stay under the orbit's 30-pixel cap."""
     xdotool("mousemove", *start)
     time.sleep(0.3)
     xdotool("mousedown", button)
     time.sleep(0.3)
     for _ in range(steps):
         xdotool("mousemove_relative", "--", *step)
-        time.sleep(0.08)
+        time.sleep(0.06)
     time.sleep(0.5)  # the camera's smoothing settles
 
 
@@ -149,7 +149,7 @@ if start is not None:
     middle = ((box[0] + box[2]) // 2 - 150, (box[1] + box[3]) // 2 + 100)
 
     step("room on screen, orbit")
-    drag(3, middle, 12, (25, 0))
+    drag(3, middle, 20, (15, 0))
     check(release(3) == middle, f"after the orbit the cursor is back at {middle}: {cursor()}")
     orbit = shot("orbit", box)
     moved("orbit", still, orbit)
@@ -161,7 +161,7 @@ if start is not None:
     moved("wheel", orbit, wheel)
 
     step("free look")
-    drag(2, middle, 10, (25, -8))
+    drag(2, middle, 14, (18, -6))
     free_look = shot("free_look", box)  # free look returns to the orbit when it ends
     check(release(2) == middle, f"after the free look the cursor is back at {middle}: {cursor()}")
     moved("free look", wheel, free_look)
