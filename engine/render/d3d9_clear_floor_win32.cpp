@@ -1,12 +1,35 @@
-// The floor of the start-up benchmark: the least a Direct3D 9 program does before its
-// first frame (a window, a device, one clear and present), timed like the render probe.
+// The floor of the render benchmarks: the least a Direct3D 9 program does before its
+// first frame (a window, a device, one clear and present), timed like the render probe;
+// with a frame count it then clears and presents that many frames, pumping its messages
+// as a game loop does, and prints their mean time.
+//   d3d9_clear_floor.exe [FRAMES]
 #include <windows.h>
 
 #include <d3d9.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
-int main() {
+namespace {
+
+double MeanFrameMs(IDirect3DDevice9* pDevice, int nFrames) {
+  auto start = std::chrono::steady_clock::now();
+  for (int n = 0; n < nFrames; ++n) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    pDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0x5F554B, 1.0f, 0);
+    pDevice->BeginScene();
+    pDevice->EndScene();
+    pDevice->Present(nullptr, nullptr, nullptr, nullptr);
+  }
+  std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  return elapsed.count() / nFrames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   WNDCLASSA wc = {};
   wc.lpfnWndProc = DefWindowProcA;
   wc.hInstance = GetModuleHandleA(nullptr);
@@ -23,6 +46,7 @@ int main() {
   pp.BackBufferFormat = D3DFMT_UNKNOWN;
   pp.EnableAutoDepthStencil = TRUE;
   pp.AutoDepthStencilFormat = D3DFMT_D16;
+  pp.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;  // as the client runs windowed
   IDirect3DDevice9* pDevice = nullptr;
   if (!pD3D || FAILED(pD3D->CreateDevice(0, D3DDEVTYPE_HAL, hWnd,
                                          D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, &pDevice)))
@@ -34,6 +58,8 @@ int main() {
   GetSystemTimeAsFileTime(&ftNow);
   auto ticks = [](FILETIME ft) { return (ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime; };
   std::printf("first_frame_ms %.1f\n", double(ticks(ftNow) - ticks(ftCreation)) / 10000.0);
+  const int nFrames = argc > 1 ? std::atoi(argv[1]) : 0;
+  if (nFrames > 0) std::printf("mean_frame_ms %.3f\n", MeanFrameMs(pDevice, nFrames));
   pDevice->Release();
   pD3D->Release();
   DestroyWindow(hWnd);
