@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/base/singleton.h"
 #include "engine/mouse/mouse_messages.h"
@@ -48,7 +49,7 @@ class MouseInput : public SingletonBase {
   void SetLocalTurnQuery(std::function<bool()> fnIsLocalTurn) {
     m_fnIsLocalTurn = std::move(fnIsLocalTurn);
   }
-  // Pixels of the back buffer once a device exists; the centre point follows it.
+  // Pixels of the back buffer once a device exists; the next centring uses them.
   void SetBackBufferSize(uint32_t nWidth, uint32_t nHeight);
 
   void OnMouseMessage(const MouseMessage& msg);
