@@ -97,13 +97,12 @@ def moved(name, before, after):
 def drag(button, start, steps, step):
     """Holds a button at start and moves by step, steps times. The steps are small so that
     two of them falling into one slow frame still stay under the orbit's 30-pixel cap."""
-    xdotool("mousemove", *start)
-    time.sleep(0.3)
-    xdotool("mousedown", button)
-    time.sleep(0.3)
+    xdotool("mousemove", *start, "sleep", 0.3, "mousedown", button, "sleep", 0.3)
+    # One xdotool for all the steps: a process start each would take longer than a step.
+    moves = []
     for _ in range(steps):
-        xdotool("mousemove_relative", "--", *step)
-        time.sleep(0.06)
+        moves += ["mousemove_relative", "--", *step, "sleep", 0.06]
+    xdotool(*moves)
     time.sleep(0.5)  # the camera's smoothing settles
 
 
@@ -136,8 +135,10 @@ def trace_mouse_lines():
         return [line.split()[3:] for line in f if line.split()[2:3] == ["mouse"]]
 
 
+# The session ends only at the lobby's deadline (the exit window is not there yet): long
+# enough for a slow two-core machine, where the room alone takes half a minute to show.
 STARTED = time.monotonic()
-lobby = start_lobby(["--client", TABULON, "--mode", "0", "--deadline-ms", "45000"],
+lobby = start_lobby(["--client", TABULON, "--mode", "0", "--deadline-ms", "60000"],
                     dict(ENV, LUDO_TRACE=windows_path(TRACE)))
 box, start = wait_for_room()
 check(start is not None, "the room came on screen")
