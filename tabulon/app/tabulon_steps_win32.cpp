@@ -1,6 +1,9 @@
 #include "tabulon/app/tabulon_steps_win32.h"
 
+#include <cstdlib>
+
 #include "engine/base/structured_exception_win32.h"
+#include "engine/camera/camera.h"
 #include "engine/mouse/mouse_input.h"
 #include "engine/netplay/netplay.h"
 #include "engine/render/render_system_win32.h"
@@ -12,6 +15,7 @@
 #include "engine/timers/expiry_relay.h"
 #include "engine/timers/tick_clock_win32.h"
 #include "engine/timers/timer_queue_win32.h"
+#include "tabulon/app/start_look.h"
 
 // A structured exception inside the steps becomes a false result.
 bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
@@ -77,7 +81,11 @@ bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
 }
 
 // PENDING (sound): sound starts here too.
-void TabulonSteps::StartRendering() { PubHallStart(*RenderSystem::Instance()); }
+void TabulonSteps::StartRendering() {
+  PubHallStart(*RenderSystem::Instance());
+  if (std::optional<StartLook> look = ParseStartLook(std::getenv("LUDO_LOOK")))
+    ApplyStartLook(*Camera::Instance(), *look);
+}
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
 void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
 void TabulonSteps::StartPlay() {

@@ -226,12 +226,23 @@ void LobbyHost::SendTo(int nClient, uint32_t nId, const Bytes& vecBody) {
   std::fflush(m_pLog);
 }
 
+// A client answers pings from its message loop; while it is still starting up (building
+// its libraries on a loaded machine can take longer than one send's timeout) the ping is
+// tried again, up to PING_TRIES times, as long as the client runs.
 void LobbyHost::Ping(LobbyClient& client) {
-  DWORD_PTR dwReply = 0;
-  const bool bSent = SendMessageTimeoutA(client.hWndClient, WM_NULL, NET_REPLY_OK, 0,
-                                         SMTO_NORMAL, NET_SEND_TIMEOUT_MS, &dwReply) != 0;
+  constexpr int PING_TRIES = 6;
+  bool bAcked = false;
+  int nTry = 0;
+  while (!bAcked && nTry < PING_TRIES && client.bRunning) {
+    ++nTry;
+    DWORD_PTR dwReply = 0;
+    bAcked = SendMessageTimeoutA(client.hWndClient, WM_NULL, NET_REPLY_OK, 0, SMTO_NORMAL,
+                                 NET_SEND_TIMEOUT_MS, &dwReply) != 0 &&
+             dwReply == NET_REPLY_OK;
+    if (!bAcked) CheckExited(client);
+  }
   Event("\"event\":\"ping\",\"client\":" + std::to_string(client.nIndex) + ",\"acked\":" +
-        (bSent && dwReply == NET_REPLY_OK ? "true" : "false"));
+        (bAcked ? "true" : "false") + ",\"tries\":" + std::to_string(nTry));
 }
 
 void LobbyHost::SendWithoutDescriptor(LobbyClient& client) {
