@@ -114,7 +114,7 @@ def release(button):
 
 def wait_for_room():
     started = time.monotonic()
-    while time.monotonic() - started < 20:
+    while time.monotonic() - started < 120:
         time.sleep(1)
         try:
             box = window_box()
@@ -135,10 +135,10 @@ def trace_mouse_lines():
         return [line.split()[3:] for line in f if line.split()[2:3] == ["mouse"]]
 
 
-# The session ends only at the lobby's deadline (the exit window is not there yet): long
-# enough for a slow two-core machine, where the room alone takes half a minute to show.
+# The player closes the window at the end; the deadline only stops a client that never
+# shows the room (on a slow two-core machine the room alone takes half a minute to show).
 STARTED = time.monotonic()
-lobby = start_lobby(["--client", TABULON, "--mode", "0", "--deadline-ms", "60000"],
+lobby = start_lobby(["--client", TABULON, "--mode", "0", "--deadline-ms", "150000"],
                     dict(ENV, LUDO_TRACE=windows_path(TRACE)))
 box, start = wait_for_room()
 check(start is not None, "the room came on screen")
@@ -168,6 +168,8 @@ if start is not None:
     moved("free look", wheel, free_look)
 
     step("done")
+# Wine's taskkill without /f sends the window its close message, as the title bar does.
+subprocess.run(["wine", "taskkill", "/im", "Tabulon.exe"], env=ENV, stdout=subprocess.DEVNULL)
 log = finish(lobby)
 lines = trace_mouse_lines()
 check(any(a == "1" and float(dx) > 0 for a, dx, *_ in lines), "the trace shows orbit deltas")
