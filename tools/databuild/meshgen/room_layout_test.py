@@ -7,6 +7,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import build_meshes  # noqa: E402
 import room  # noqa: E402
 import room_layout  # noqa: E402
 
@@ -44,6 +45,17 @@ def along(wall, s):
 class RoomLayoutTest(unittest.TestCase):
     def test_the_generated_hall_is_clear(self):
         self.assertEqual(room_layout.faults(RESOURCE_LIST), [])
+
+    def test_dummy_quads_lie_on_their_pictures(self):
+        # The client measures a board's screen coverage on its dummy quad.
+        for name in build_meshes.read_meshes(RESOURCE_LIST):
+            folder, _, base = name[0].rpartition("/")
+            if folder != "Room_PubHall" or not base.startswith("Dummy_"):
+                continue
+            with self.subTest(base):
+                dummy, number = build_meshes.builder_for(name[0])
+                board, _ = build_meshes.builder_for(folder + "/" + base[len("Dummy_"):])
+                self.assertEqual(sorted(dummy(number).parts[0].pos), sorted(board(number).parts[0].pos))
 
     def test_each_kind_of_fault_is_found(self):
         first_4x1 = room.BOARDS_4X1[0]
