@@ -1,7 +1,7 @@
 // The hooks through which the render code reaches what lies above it or is not yet
-// there: the interface's share of the window messages, the exit window, a stand-in for
-// the structured-exception guard of a loop pass (tests), and the game kind (the splash
-// picture).
+// there: the interface's and the mouse input's share of the window messages, the exit
+// window, a stand-in for the structured-exception guard of a loop pass (tests), and the
+// game kind (the splash picture).
 // Codes go to the application's error store unless a test sets its own sink.
 #pragma once
 
@@ -14,11 +14,21 @@ struct RenderServices {
   ErrorSink* pErrors = nullptr;
   // Runs a pass; false when a structured exception ended it. Unset: the engine's guard.
   std::function<bool(const std::function<void()>&)> GuardPass;
-  // Interface hooks of the render window: messages first offered to the interface and
-  // the mouse, and the close box, which opens the exit window instead of closing.
-  std::function<bool(void* hWnd, uint32_t nMsg, uintptr_t wParam, intptr_t lParam)> RouteMessage;
+  using MessageHook =
+      std::function<bool(void* hWnd, uint32_t nMsg, uintptr_t wParam, intptr_t lParam)>;
+  // Interface hooks of the render window: the messages it takes (true) before anything
+  // else sees them, and the close box, which opens the exit window instead of closing.
+  MessageHook RouteMessage;
   std::function<void()> OpenExitWindow;
+  // The mouse input's share: what the interface leaves (set by the render system).
+  MessageHook MouseMessage;
   unsigned nGameKind = 5;
+
+  // Offers a window message to the interface, then to the mouse input; true when taken.
+  bool OfferMessage(void* hWnd, uint32_t nMsg, uintptr_t wParam, intptr_t lParam) {
+    if (RouteMessage && RouteMessage(hWnd, nMsg, wParam, lParam)) return true;
+    return MouseMessage && MouseMessage(hWnd, nMsg, wParam, lParam);
+  }
 
   ErrorSink& Errors() { return pErrors ? *pErrors : m_ApplicationErrors; }
   ApplicationErrorSink m_ApplicationErrors;

@@ -3,6 +3,7 @@
 #include "engine/render/render_system_win32.h"
 
 #include "engine/base/structured_exception_win32.h"
+#include "engine/mouse/mouse_input_win32.h"
 #include "engine/render/message_loop.h"
 #include "engine/render_context/render_context_win32.h"
 #include "engine/resources/resource_library.h"
@@ -41,6 +42,19 @@ class WindowsLoopPort : public LoopPort {
   RenderServices& m_Services;
 };
 
+// The trace shows each frame the mouse does something in, with the cursor as the frame
+// found it, so that a test driving the mouse from outside sees what arrived.
+void UpdateMouse() {
+  MouseInput* pMouse = MouseInput::Instance();
+  POINT cursor = {};
+  GetCursorPos(&cursor);
+  pMouse->Update();
+  if (!pMouse->GetActionMask() && !pMouse->GetWheelNotches())
+    return;
+  LUDO_TRACE("mouse %u %.2f %.2f %d %ld %ld", pMouse->GetActionMask(), pMouse->GetDeltaX(),
+             pMouse->GetDeltaY(), pMouse->GetWheelNotches(), cursor.x, cursor.y);
+}
+
 }  // namespace
 
 RenderSystem* RenderSystem::Instance() {
@@ -55,9 +69,18 @@ RenderSystem::RenderSystem() {
   });
 }
 
+void RenderSystem::StartMouseInput() {
+  MouseInput::Instance()->Setup(*MousePortWin32::Instance(), m_Services.nGameKind);
+  m_Services.MouseMessage = [](void* hWnd, uint32_t nMsg, uintptr_t wParam, intptr_t lParam) {
+    return RouteMouseMessage(static_cast<HWND>(hWnd), nMsg, wParam, lParam);
+  };
+  m_Frame.SetHook(STEP_MOUSE, [](float) { UpdateMouse(); });
+}
+
 bool RenderSystem::Create(const uint8_t (&arrOptions)[11], const char* szTitle) {
   RenderContext* pContext = Context();
   pContext->Attach(*this, m_Services);
+  StartMouseInput();
   const bool bWindowed = GameProperty::Instance()->GetValue(PROP_FULL_SCREEN) == 0;
   return pContext->CreateDirect3D() &&
          pContext->CreateRenderWindow(bWindowed, szTitle, CW_USEDEFAULT, CW_USEDEFAULT, 1024,
@@ -82,6 +105,9 @@ bool RenderSystem::OnDeviceReady() {
   bool bReloaded = ResourceLibrary::Instance()->ReloadResources();
   if (m_LayoutHook)
     m_LayoutHook();
+  const D3DSURFACE_DESC& desc = Context()->GetBackBufferDesc();
+  MouseInput::Instance()->SetBackBufferSize(desc.Width, desc.Height);
+  MouseInput::Instance()->CenterOnWindow(reinterpret_cast<uintptr_t>(Context()->GetWindow()));
   SetDefaultRenderStates();
   return bReloaded;
 }
@@ -159,7 +185,7 @@ uint32_t RenderSystem::GetTextureMemoryMB() {
 }
 
 bool RenderSystem::RouteWindowMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  return m_Services.RouteMessage && m_Services.RouteMessage(hWnd, nMsg, wParam, lParam);
+  return m_Services.OfferMessage(hWnd, nMsg, wParam, lParam);
 }
 
 void RenderSystem::Quit() {

@@ -49,6 +49,8 @@ class RenderSystem : public DeviceClient {
 
  private:
   RenderSystem();
+  // Mouse input reads the window's messages and runs in the frame's mouse step.
+  void StartMouseInput();
   void SetDefaultRenderStates();
 
   FrameUpdate m_Frame;

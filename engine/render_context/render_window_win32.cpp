@@ -160,8 +160,8 @@ LRESULT CALLBACK RenderContext::StaticWindowProc(HWND hWnd, UINT nMsg, WPARAM wP
 // Every window message is turned into the context's own reaction here and nowhere else;
 // system keys other than Alt+Enter are swallowed so Alt+F4 and F10 do nothing.
 LRESULT RenderContext::WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  if (m_pServices && m_pServices->RouteMessage)
-    m_pServices->RouteMessage(hWnd, nMsg, wParam, lParam);
+  if (m_pServices)
+    m_pServices->OfferMessage(hWnd, nMsg, wParam, lParam);
   LRESULT nResult = 0;
   switch (nMsg) {
     case WM_NCHITTEST:
@@ -259,6 +259,10 @@ void RenderContext::DragWindow() {
       SetWindowPos(m_hWnd, nullptr, rcStart.left, rcStart.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
       bDragging = false;
     } else if (msg.message == WM_LBUTTONUP) {
+      // The button's down went through the window procedure: its up must too, or the
+      // mouse input would hold the left button until the next click.
+      if (m_pServices)
+        m_pServices->OfferMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
       bDragging = false;
     } else {
       DispatchMessageA(&msg);

@@ -5,6 +5,7 @@
 #include "engine/advertiser/ad_link_win32.h"
 #include "engine/advertiser/advertiser.h"
 #include "engine/clipper/mesh_sphere_win32.h"
+#include "engine/mouse/mouse_input.h"
 #include "engine/render/render_system_win32.h"
 #include "engine/render_context/render_context_win32.h"
 #include "engine/room/room_resources_win32.h"
@@ -19,10 +20,24 @@ void BackBufferSize(uint32_t& nWidth, uint32_t& nHeight) {
   nHeight = desc.Height ? desc.Height : 1;
 }
 
-// The mouse's movement, wheel and actions reach the camera once mouse input exists;
-// until then the camera keeps its orbit and picks under the cursor.
+// The mouse step runs only while the window is active; otherwise its last delta and
+// notches are not this frame's and would keep the camera turning behind another window.
+void ReadMouse(CameraFrame& frame) {
+  const MouseInput* pMouse = MouseInput::Instance();
+  if (RenderSystem::Instance()->IsWindowActive()) {
+    frame.fMouseDx = pMouse->GetDeltaX();
+    frame.fMouseDy = pMouse->GetDeltaY();
+    frame.nWheel = pMouse->GetWheelNotches();
+  }
+  frame.bFreeLook = pMouse->IsActionActive(ACTION_FREE_LOOK);
+  frame.bMouseLook = pMouse->IsMouseLookActive();
+  frame.bHalted = pMouse->IsModalOpen();
+  frame.bPickBlocked = !pMouse->IsLocalTurn();  // PENDING (board view): and while it animates
+}
+
 CameraFrame ReadCameraFrame() {
   CameraFrame frame;
+  ReadMouse(frame);
   uint32_t nWidth, nHeight;
   BackBufferSize(nWidth, nHeight);
   frame.fBufferWidth = static_cast<float>(nWidth);

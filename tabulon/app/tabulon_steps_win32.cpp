@@ -4,6 +4,7 @@
 
 #include "engine/base/structured_exception_win32.h"
 #include "engine/camera/camera.h"
+#include "engine/mouse/mouse_input.h"
 #include "engine/netplay/netplay.h"
 #include "engine/render/render_system_win32.h"
 #include "engine/resources/resource_library.h"
@@ -48,6 +49,9 @@ bool TabulonSteps::CreateGame(const SetupRecord& record) {
   m_lobbySession.SetQuit([] { RenderSystem::Instance()->Quit(); });
   NetPlay::Instance()->SetSession(&m_lobbySession);
   m_bGameCreated = pGame->CreateGame(record);
+  if (m_bGameCreated)  // while the opponent moves, the mouse only turns the camera
+    MouseInput::Instance()->SetLocalTurnQuery(
+        [] { return Game::Instance()->IsCurrentPlayerLocal(); });
   return m_bGameCreated;
 }
 
