@@ -4,6 +4,7 @@
 
 #include "engine/resources/render_resource.h"
 #include "engine/resources/resource_names.h"
+#include "engine/trace/trace_log.h"
 
 void ResourceLibrary::SelectGameLibrary(unsigned nGameKind) {
   GameLibrary library = GameLibraryOfKind(nGameKind);
@@ -70,8 +71,13 @@ bool ResourceLibrary::WritePending() {
   return bWritten;
 }
 
+// The pass stops at the first resource that fails; the trace names it.
 bool ResourceLibrary::CreateAll() {
-  return m_Host.ForEachResource([](RenderResource& r) { return r.Create(); });
+  return m_Host.ForEachResource([](RenderResource& r) {
+    if (r.Create()) return true;
+    LUDO_TRACE("resource failed %s", r.GetName().c_str());
+    return false;
+  });
 }
 
 bool ResourceLibrary::ReloadResources() {

@@ -13,6 +13,13 @@
 
 #include "engine/base/singleton.h"
 
+// MinGW's C++ library formats the GNU way (%zu, %lld), not the way plain "printf" means there.
+#ifdef __MINGW32__
+#define LUDO_TRACE_PRINTF gnu_printf
+#else
+#define LUDO_TRACE_PRINTF printf
+#endif
+
 class TraceLog : public SingletonBase {
 public:
   static TraceLog* Instance();
@@ -29,7 +36,7 @@ public:
   uint32_t GetFrame() const { return m_nFrame; }
 
   // "<microseconds since open> <frame> <text>"
-  void Line(const char* szFormat, ...) __attribute__((format(printf, 2, 3)));
+  void Line(const char* szFormat, ...) __attribute__((format(LUDO_TRACE_PRINTF, 2, 3)));
 
 private:
   TraceLog() = default;
