@@ -70,7 +70,9 @@ def close_session(lobby, trace, what):
     subprocess.run(["wine", "taskkill", "/im", "Tabulon.exe"], env=ENV, stdout=subprocess.DEVNULL)
     log = finish(lobby)
     code = exit_code(log)
-    check(code == 0, f"{what}: exit code {code}")
+    with open(trace) as lines:
+        failed = [line.split(None, 2)[2].strip() for line in lines if " resource failed " in line]
+    check(code == 0, f"{what}: exit code {code} {failed}")
     received = messages(log, "in")
     names = [r["name"] for r in received]
     check(names == ["NETID_AD_STATS", "NETID_EXIT_CODE"], f"{what}: messages {names}")
