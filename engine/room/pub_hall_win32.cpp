@@ -5,7 +5,7 @@
 #include "engine/advertiser/ad_link_win32.h"
 #include "engine/advertiser/advertiser.h"
 #include "engine/clipper/mesh_sphere_win32.h"
-#include "engine/mouse/mouse_input.h"
+#include "engine/mouse/mouse_input_win32.h"
 #include "engine/render/render_system_win32.h"
 #include "engine/render_context/render_context_win32.h"
 #include "engine/room/room_resources_win32.h"
@@ -42,9 +42,11 @@ CameraFrame ReadCameraFrame() {
   BackBufferSize(nWidth, nHeight);
   frame.fBufferWidth = static_cast<float>(nWidth);
   frame.fBufferHeight = static_cast<float>(nHeight);
-  POINT cursor;
+  MousePoint point;
   HWND hWnd = RenderContext::Instance()->GetWindow();
-  frame.bHasCursor = hWnd && GetCursorPos(&cursor) && ScreenToClient(hWnd, &cursor);
+  frame.bHasCursor = hWnd && FrameMousePortWin32()->GetCursorPos(point);
+  POINT cursor = {point.nX, point.nY};
+  frame.bHasCursor = frame.bHasCursor && ScreenToClient(hWnd, &cursor);
   if (frame.bHasCursor) {
     frame.fCursorX = static_cast<float>(cursor.x);
     frame.fCursorY = static_cast<float>(cursor.y);
