@@ -222,11 +222,15 @@ void RenderSystem::Quit() {
     PostQuitMessage(0);
 }
 
-bool RenderSystem::IsWindowActive() {
+WindowState RenderSystem::ReadWindowState() {
+  WindowState state;
   HWND hWnd = Context()->GetWindow();
-  return Context()->IsDrawing() && hWnd && IsWindowVisible(hWnd) && !IsIconic(hWnd) &&
-         GetForegroundWindow() == hWnd && GetActiveWindow() == hWnd;
+  state.bShown = hWnd && IsWindowVisible(hWnd) && !IsIconic(hWnd) && GetForegroundWindow() == hWnd;
+  state.bActive = state.bShown && Context()->IsDrawing() && GetActiveWindow() == hWnd;
+  return state;
 }
+
+bool RenderSystem::IsWindowActive() { return ReadWindowState().bActive; }
 
 HWND FindRunningRenderWindow() { return FindWindowA(RENDER_WINDOW_CLASS, nullptr); }
 

@@ -15,6 +15,11 @@
 
 struct DrawCallCounts;
 
+struct WindowState {
+  bool bShown = false;   // visible, not minimised and in the foreground
+  bool bActive = false;  // shown, drawing and the active window: it takes the mouse
+};
+
 constexpr const char* DEFAULT_WINDOW_TITLE = "Ludomira Billiards";
 constexpr D3DCOLOR CLEAR_COLOUR = 0x005F554B;
 
@@ -28,6 +33,9 @@ class RenderSystem : public DeviceClient {
   void Quit();
   void ActivateWindow(bool bOwnWindow);
   bool IsWindowActive();
+  // Both answers at once: under Wine each question about the foreground and the active
+  // window is a round trip to the server, so a frame's steps ask once and share.
+  WindowState ReadWindowState();
   bool RouteWindowMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
   // DeviceClient

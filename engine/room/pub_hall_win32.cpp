@@ -22,9 +22,13 @@ void BackBufferSize(uint32_t& nWidth, uint32_t& nHeight) {
 
 // The mouse step runs only while the window is active; otherwise its last delta and
 // notches are not this frame's and would keep the camera turning behind another window.
+// The window as the frame's camera step found it; the clipper and ad link steps after it
+// use the same answer.
+WindowState s_Window;
+
 void ReadMouse(CameraFrame& frame) {
   const MouseInput* pMouse = MouseInput::Instance();
-  if (RenderSystem::Instance()->IsWindowActive()) {
+  if (s_Window.bActive) {
     frame.fMouseDx = pMouse->GetDeltaX();
     frame.fMouseDy = pMouse->GetDeltaY();
     frame.nWheel = pMouse->GetWheelNotches();
@@ -56,8 +60,7 @@ CameraFrame ReadCameraFrame() {
 
 AdFrame ReadAdFrame() {
   AdFrame frame;
-  HWND hWnd = RenderContext::Instance()->GetWindow();
-  frame.bShown = hWnd && IsWindowVisible(hWnd) && !IsIconic(hWnd) && GetForegroundWindow() == hWnd;
+  frame.bShown = s_Window.bShown;
   Camera* pCamera = Camera::Instance();
   frame.eye = pCamera->GetEye();
   frame.target = pCamera->GetTarget();
@@ -102,9 +105,12 @@ void PubHallStart(RenderSystem& render) {
   RenderClipper::Instance()->PrepareBounds(spheres);
   Advertiser::Instance()->Start(pCamera->GetBoard().fCentreX, pLimits->m_fOffsetA, pLimits->m_fOffsetB);
   FrameUpdate& frame = render.GetFrameUpdate();
-  frame.SetHook(STEP_CAMERA, [](float) { Camera::Instance()->Update(ReadCameraFrame()); });
-  frame.SetHook(STEP_CLIPPER, [&render](float) {
-    RenderClipper::Instance()->Update(*Camera::Instance(), render.IsWindowActive(),
+  frame.SetHook(STEP_CAMERA, [&render](float) {
+    s_Window = render.ReadWindowState();
+    Camera::Instance()->Update(ReadCameraFrame());
+  });
+  frame.SetHook(STEP_CLIPPER, [](float) {
+    RenderClipper::Instance()->Update(*Camera::Instance(), s_Window.bActive,
                                       FrameTimer::Instance()->GetFrameRate());
   });
   frame.SetHook(STEP_AD_LINK, [](float) { Advertiser::Instance()->Update(ReadAdFrame()); });
