@@ -263,9 +263,9 @@ def check_session_with_ads(log_path):
     expected = sum(last.values()) / 100 * (area or 0)
     found = gems_pixels(shot)
     print(f"sample image colours: {found} pixels, boards cover {expected:.0f} of {area}")
-    # From this view a pillar and a lamp hide part of the boards, and the gradient's
-    # darkest rows and the frame lines are not counted; the image never spills over.
-    check(area and 0.5 * expected <= found <= 1.15 * expected,
+    # Nothing stands in front of the boards in this view; the gradient's darkest rows and
+    # the frame lines are not counted, and the image never spills over.
+    check(area and 0.7 * expected <= found <= 1.15 * expected,
           f"the sample image fills the boards: {found} pixels for {expected:.0f}")
     return found
 

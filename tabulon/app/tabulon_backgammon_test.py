@@ -6,9 +6,9 @@ upper-cased path, exactly those builder files whose path does (resources8.dat) o
 (resources.dat) name the "Backgammon" folder, as a lister independent of the client reads
 them. A second start without "BuilderData/" finds every resource in the libraries: a
 resource missing there would fail and leave its error code (0x40000100) as the exit code;
-the backgammon room is on screen. Both sessions, ended by the lobby, report exit code 0.
+the backgammon room is on screen. Both sessions (watching) end when the player closes the
+window, once the trace shows frames running, and report exit code 0.
 The room's screenshot is kept in artifacts/ for a person to look at."""
-import json
 import os
 import shutil
 import subprocess
@@ -22,7 +22,7 @@ BUILD = os.environ["LUDO_BUILD"]
 TOOLS = os.environ["LUDO_TOOLS"]
 sys.path.insert(0, os.path.join(TOOLS, "lobby"))
 sys.path.insert(0, os.path.join(os.path.dirname(TOOLS), "engine", "render"))
-from lobby_run import check, done, exit_code, finish, messages, start_lobby, \
+from lobby_run import ENV, check, done, exit_code, finish, messages, start_lobby, \
     windows_path  # noqa: E402
 from list_library_resources import resource_names  # noqa: E402
 
@@ -31,12 +31,9 @@ GAME_BACKGAMMON = 10
 SHOT = os.path.join(BUILD, "artifacts", "tabulon_backgammon_room.png")
 # A splash or a cleared frame has a few dozen colours; the textured room has thousands.
 MIN_ROOM_COLOURS = 1000
-# The first start appends some two hundred files to the libraries one by one, each a
-# rewrite of the library: on a loaded machine that takes longer than the lobby's usual
-# minute.
-FIRST_START_DEADLINE_MS = 150000
-# The second start ends when the room has had time to appear on a loaded machine.
-SECOND_START_END_MS = 25000
+# Only stops a client that never runs: a first start, which builds the libraries, takes a
+# while on a loaded machine.
+DEADLINE_MS = 150000
 
 folder = tempfile.mkdtemp(prefix="tabulon_backgammon_")
 shutil.copy(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"), folder)
@@ -47,21 +44,31 @@ builder_files = {os.path.relpath(os.path.join(root, name), folder).replace(os.se
                  for name in names}
 
 
-def script(name, *end_ms):
-    """A lobby script that ends the session (link state 0xFFFFFFFF) at the first of the
-    times at which the client takes the command. While the client builds its libraries its
-    window does not answer, and the lobby's send gives up after a few seconds: the command
-    is sent again later; a client that has ended meanwhile takes no more."""
-    path = os.path.join(folder, name)
-    with open(path, "w") as out:
-        for ms in end_ms:
-            out.write(f"at {ms} send 2 u32 0xFFFFFFFF\n")
-    return windows_path(path)
+def frames(trace_path):
+    if not os.path.exists(trace_path):
+        return 0
+    with open(trace_path) as trace:
+        return sum(1 for line in trace if line.split()[2:3] == ["frame"])
 
 
-def session_ended_cleanly(log, what):
-    ends = [r["acked"] for r in messages(log, "out") if r["id"] == 2]
-    check(True in ends, f"{what}: the end of the session taken ({ends})")
+def start_session(trace_name):
+    """A watching backgammon session with the session trace on."""
+    trace = os.path.join(folder, trace_name)
+    lobby = start_lobby(["--client", TABULON, "--game", str(GAME_BACKGAMMON), "--mode", "2",
+                         "--deadline-ms", str(DEADLINE_MS)],
+                        dict(ENV, LUDO_TRACE=windows_path(trace)))
+    return lobby, trace
+
+
+def close_session(lobby, trace, what):
+    """Once frames run, the player closes the window (Wine's taskkill without /f sends the
+    close message); the session ends cleanly: ad statistics, then exit code 0."""
+    started = time.monotonic()
+    while time.monotonic() - started < DEADLINE_MS / 1000 - 10 and frames(trace) < 10:
+        time.sleep(0.5)
+    check(frames(trace) >= 10, f"{what}: frames run")
+    subprocess.run(["wine", "taskkill", "/im", "Tabulon.exe"], env=ENV, stdout=subprocess.DEVNULL)
+    log = finish(lobby)
     code = exit_code(log)
     check(code == 0, f"{what}: exit code {code}")
     received = messages(log, "in")
@@ -80,12 +87,8 @@ def library(name):
 
 
 # First start, watching: the libraries are built while the room loads.
-first = start_lobby(["--client", TABULON, "--game", str(GAME_BACKGAMMON), "--mode", "2",
-                     "--deadline-ms", str(FIRST_START_DEADLINE_MS),
-                     "--script", script("end_first.txt", 8000, 20000, 40000, 70000, 100000, 130000)])
-out, _ = first.communicate(timeout=FIRST_START_DEADLINE_MS / 1000 + 30)
-log = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
-session_ended_cleanly(log, "first start")
+first, first_trace = start_session("trace_first.txt")
+close_session(first, first_trace, "first start")
 common, backgammon = library("resources.dat"), library("resources8.dat")
 check(common is not None and backgammon is not None, "resources.dat and resources8.dat built")
 check(library("resources2.dat") is None, "no resources2.dat for backgammon")
@@ -109,18 +112,17 @@ sizes = {name: os.path.getsize(os.path.join(folder, name))
 # Second start, a network game, with only the libraries: the room must come from them.
 shutil.rmtree(os.path.join(folder, "BuilderData"))
 os.makedirs(os.path.dirname(SHOT), exist_ok=True)
-lobby = start_lobby(["--client", TABULON, "--game", str(GAME_BACKGAMMON), "--mode", "1",
-                     "--first", "1", "--script", script("end_second.txt", SECOND_START_END_MS)])
+lobby, second_trace = start_session("trace_second.txt")
 colours = 0
 started = time.monotonic()
-while time.monotonic() - started < SECOND_START_END_MS / 1000 - 3 and colours < MIN_ROOM_COLOURS:
+while time.monotonic() - started < 60 and colours < MIN_ROOM_COLOURS:
     time.sleep(1)
     subprocess.run([HARNESS, "shot", os.environ["LUDO_WINE_STATE"], SHOT], check=True,
                    stdout=subprocess.DEVNULL)
     colours = len(Image.open(SHOT).convert("RGB").getcolors(1 << 24))
     print(f"{time.monotonic() - started:.1f} s: {colours} colours")
 check(colours >= MIN_ROOM_COLOURS, f"the backgammon room is on screen: {colours} colours in {SHOT}")
-session_ended_cleanly(finish(lobby), "second start")
+close_session(lobby, second_trace, "second start")
 check(sizes == {name: os.path.getsize(os.path.join(folder, name)) for name in sizes},
       "the second start only read the libraries")
 shutil.rmtree(folder, ignore_errors=True)

@@ -96,7 +96,9 @@ def builder_for(name):
 def read_meshes(path):
     """(name, subsets) for every mesh line of the resource list, ranges expanded."""
     out = []
-    for line in open(path):
+    with open(path) as f:
+        lines = f.read().splitlines()
+    for line in lines:
         words = line.split("#")[0].split()
         if not words or words[0] != "mesh":
             continue

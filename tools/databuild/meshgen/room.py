@@ -14,9 +14,14 @@ WALLS = [  # (axis, fixed coordinate, from, to, facing)
     ("x", X1, -7000, -333, -1), ("x", X1, -333, 6333, -1), ("x", X1, 6333, 13000, -1),
     ("z", Z1, -9000, 0, -1), ("z", Z1, 0, 9000, -1),
 ]
-PILLARS = [(-9000, -7000), (-6000, -7000), (-3000, -7000), (0, -7000), (3000, -7000), (6000, -7000),
-           (9000, -7000), (9000, 3000), (9000, 13000), (6000, 13000), (3000, 13000), (-3000, 13000),
-           (-6000, 13000), (-9000, 13000), (-9000, 3000), (-9000, -2000)]
+# Pillars stand between the things on the walls, never behind a board, a logo's handler
+# or a lamp: the bar's back wall stays free from the buffet to the bar roof's end.
+PILLARS = [(-9000, -7000), (-750, -7000), (4950, -7000), (7950, -7000), (9000, -1250), (9000, 6750),
+           (9000, -7000), (9000, 3900), (9000, 13000), (6250, 13000), (2750, 13000), (-3000, 13000),
+           (-9000, 9050), (-9000, 13000), (-9000, 3000), (-9000, -1500)]
+# Where along its wall (Wall_Lamp_NN hangs on wall NN - 1) each lamp hangs: over a board or
+# between a board and the logo above it, clear of the pillars and the far room's arch.
+WALL_LAMP_ALONG = [0.5, 0.85, 0.633, 0.5, 0.3, 0.1, 0.5, 0.5, 0.5, 0.576, 0.5]
 
 
 def wall_point(w, t, inset=0):
@@ -59,7 +64,7 @@ def wall(n):
 
 def wall_lamp(n):
     w = WALLS[n - 1]
-    x, z = wall_point(w, 0.5, 0)
+    x, z = wall_point(w, WALL_LAMP_ALONG[n - 1], 0)
     m = Mesh()
     dx, dz = (0, w[4]) if w[0] == "z" else (w[4], 0)
     box(m, 0, (x - 220 - abs(dz) * 0 + (-80 if dx else 0), 4500, z - (80 if dz else 220)),
@@ -273,7 +278,7 @@ def jukebox_shadow(n):
 
 # --- lounge on the left: two sofas, tables with lamps and ash trays
 def sofa_at(n):
-    return -8300, (1800 if n == 1 else 7400)
+    return -8300, (1000 if n == 1 else 7100)
 
 
 def sofa(n):
@@ -298,7 +303,7 @@ def sofa_shadow(n):
     return m
 
 
-TABLES = {1: (-6300, 1800), 2: (-6300, 7400)}
+TABLES = {1: (-6300, 1000), 2: (-6300, 7100)}
 SMALL_TABLE = (7300, 5600)
 
 
@@ -405,10 +410,14 @@ def billiard_chair_shadow(n):
 CUE_Z = 8200
 
 
+def cue_poster_face():
+    return ("x", X1 - 125, CUE_Z - 900, CUE_Z + 900, 1200, 4200, -1)
+
+
 def cue_stand(n):
     m = Mesh()
     x = X1 - 120
-    quad_x(m, 0, CUE_Z - 900, 1200, CUE_Z + 900, 4200, x - 5, facing=-1)              # poster behind cues
+    picture(m, 0, cue_poster_face())                                                   # poster behind cues
     for k in range(9):
         sub = (1, 2, 4, 1, 2, 4, 1, 2, 4)[k]
         zz = CUE_Z - 700 + k * 175
@@ -435,6 +444,11 @@ def cue_along(n):
 
 
 DARTS = (X1 - 30, 3300, 5600)
+
+
+def darts_face():
+    x, y, z = DARTS
+    return ("x", x - 20, z - 650, z + 650, y - 650, y + 650, -1)
 
 
 def darts_board(n):
@@ -466,9 +480,14 @@ def dart(n):
 
 # --- advertising boards: (wall, fraction along it, centre height, width, height)
 BOARDS_1X1 = [(4, 0.3, 3300, 1400, 1400), (4, 0.7, 3300, 1400, 1400), (7, 0.3, 3300, 1400, 1400), (6, 0.6, 3300, 1400, 1400)]
-BOARDS_4X1 = [(0, 0.5, 6500, 4800, 1200), (10, 0.5, 6400, 4800, 1200)]
-BOARDS_2X1 = [(1, 0.5, 3700, 2800, 1400), (2, 0.45, 4300, 2800, 1400), (5, 0.5, 4200, 2800, 1400), (9, 0.3, 4200, 3000, 1500)]
-LOGOS_4X1 = [(3, 0.5), (4, 0.5), (5, 0.5), (6, 0.5), (7, 0.5), (8, 0.5)]
+# The 4x1 boards hang high, clear of the bar roof and under the ceiling trims; the 2x1
+# boards at eye height, the first under the first 4x1 board, the third beside the far
+# room's arch (not across it), the big one free-standing by the entrance.
+BOARDS_4X1 = [(1, 0.85, 6400, 4800, 1200), (8, 0.52, 6400, 4800, 1200)]
+BOARDS_2X1 = [(1, 0.85, 3500, 2800, 1400), (3, 0.384, 3500, 2800, 1400), (5, 0.1, 3500, 2800, 1400),
+              (9, 1 / 3, 4200, 3000, 1500)]
+# A logo's handler and wall shadow reach 200 past its ends: they keep clear of the pillars.
+LOGOS_4X1 = [(3, 0.55), (4, 0.77), (5, 0.685), (6, 0.5), (7, 0.245), (10, 0.5)]
 
 
 def board_face(spec, inset=60):
