@@ -9,6 +9,11 @@ bool MousePortWin32::GetCursorPos(MousePoint& point) {
   return true;
 }
 
+FrameCursorPort* FrameMousePortWin32() {
+  static FrameCursorPort s_Port(*MousePortWin32::Instance());
+  return &s_Port;
+}
+
 void MousePortWin32::SetCursorPos(MousePoint point) { ::SetCursorPos(point.nX, point.nY); }
 
 void MousePortWin32::CaptureMouse() {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "engine/mouse/frame_cursor_port.h"
 #include "engine/mouse/mouse_input.h"
 
 class MousePortWin32 : public MousePort {
@@ -19,6 +20,10 @@ class MousePortWin32 : public MousePort {
   void ShowCursor(bool bShow) override;
   bool GetWindowRect(uintptr_t hWindow, MouseRect& rect) override;
 };
+
+// The port the client's mouse input and frame steps use: the cursor read once a frame
+// (BeginFrame and EndFrame around each frame's update).
+FrameCursorPort* FrameMousePortWin32();
 
 // Hands a render-window message to MouseInput; false, as the window's own handling goes on.
 bool RouteMouseMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,8 @@
 // device-ready states · activation and quitting.
 #include "engine/render/render_system_win32.h"
 
+#include <chrono>
+
 #include "engine/base/structured_exception_win32.h"
 #include "engine/mouse/mouse_input_win32.h"
 #include "engine/render/message_loop.h"
@@ -46,16 +48,21 @@ class WindowsLoopPort : public LoopPort {
 // found it, so that a test driving the mouse from outside sees what arrived.
 void UpdateMouse() {
   MouseInput* pMouse = MouseInput::Instance();
-  POINT cursor = {};
-  GetCursorPos(&cursor);
+  MousePoint cursor;
+  FrameMousePortWin32()->GetCursorPos(cursor);
   pMouse->Update();
   if (!pMouse->GetActionMask() && !pMouse->GetWheelNotches())
     return;
   LUDO_TRACE("mouse %u %.2f %.2f %d %ld %ld", pMouse->GetActionMask(), pMouse->GetDeltaX(),
-             pMouse->GetDeltaY(), pMouse->GetWheelNotches(), cursor.x, cursor.y);
+             pMouse->GetDeltaY(), pMouse->GetWheelNotches(), long(cursor.nX), long(cursor.nY));
 }
 
 }  // namespace
+
+int64_t RenderSystem::NowUs() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 RenderSystem* RenderSystem::Instance() {
   static RenderSystem system;
@@ -70,7 +77,7 @@ RenderSystem::RenderSystem() {
 }
 
 void RenderSystem::StartMouseInput() {
-  MouseInput::Instance()->Setup(*MousePortWin32::Instance(), m_Services.nGameKind);
+  MouseInput::Instance()->Setup(*FrameMousePortWin32(), m_Services.nGameKind);
   m_Services.MouseMessage = [](void* hWnd, uint32_t nMsg, uintptr_t wParam, intptr_t lParam) {
     return RouteMouseMessage(static_cast<HWND>(hWnd), nMsg, wParam, lParam);
   };
@@ -116,7 +123,21 @@ bool RenderSystem::OnDeviceReady() {
 void RenderSystem::UpdateFrame(bool bActive) {
   TraceLog::Instance()->SetFrame(++m_nFramesUpdated);
   LUDO_TRACE("frame");
+  const bool bTimed = TraceLog::Instance()->IsOn();
+  const int64_t nStartUs = bTimed ? NowUs() : 0;
+  FrameMousePortWin32()->BeginFrame();
   m_Frame.Update(bActive);
+  FrameMousePortWin32()->EndFrame();
+  m_nUpdateUs = bTimed ? NowUs() - nStartUs : 0;
+}
+
+// With the trace on, each drawn frame ends in "drawn <update us> <scene us> <techniques>
+// <passes> <textures> <states> <draws>"; the time to the next "frame" line is Present's
+// and the message loop's.
+void RenderSystem::TraceDrawn(int64_t nSceneUs, const DrawCallCounts& counts) {
+  LUDO_TRACE("drawn %lld %lld %u %u %u %u %u", static_cast<long long>(m_nUpdateUs),
+             static_cast<long long>(nSceneUs), counts.nTechniques, counts.nPasses,
+             counts.nTextures, counts.nStates, counts.nDraws);
 }
 
 void RenderSystem::Render() {
@@ -129,10 +150,14 @@ void RenderSystem::Render() {
   pDevice->SetTransform(D3DTS_WORLD, &Context()->GetIdentity());
   if (m_ViewHook)
     m_ViewHook(pDevice);
+  const bool bTimed = TraceLog::Instance()->IsOn();
+  const int64_t nStartUs = bTimed ? NowUs() : 0;
   DrawLayerD3D9 layer;
   RenderRoot::Instance()->Render(layer);
   pDevice->EndScene();
   ++m_nFramesDrawn;
+  if (bTimed)
+    TraceDrawn(NowUs() - nStartUs, layer.GetCounts());
 }
 
 namespace {
@@ -197,11 +222,15 @@ void RenderSystem::Quit() {
     PostQuitMessage(0);
 }
 
-bool RenderSystem::IsWindowActive() {
+WindowState RenderSystem::ReadWindowState() {
+  WindowState state;
   HWND hWnd = Context()->GetWindow();
-  return Context()->IsDrawing() && hWnd && IsWindowVisible(hWnd) && !IsIconic(hWnd) &&
-         GetForegroundWindow() == hWnd && GetActiveWindow() == hWnd;
+  state.bShown = hWnd && IsWindowVisible(hWnd) && !IsIconic(hWnd) && GetForegroundWindow() == hWnd;
+  state.bActive = state.bShown && Context()->IsDrawing() && GetActiveWindow() == hWnd;
+  return state;
 }
+
+bool RenderSystem::IsWindowActive() { return ReadWindowState().bActive; }
 
 HWND FindRunningRenderWindow() { return FindWindowA(RENDER_WINDOW_CLASS, nullptr); }
 

@@ -13,6 +13,13 @@
 #include "engine/render/render_services.h"
 #include "engine/render_context/device_port.h"
 
+struct DrawCallCounts;
+
+struct WindowState {
+  bool bShown = false;   // visible, not minimised and in the foreground
+  bool bActive = false;  // shown, drawing and the active window: it takes the mouse
+};
+
 constexpr const char* DEFAULT_WINDOW_TITLE = "Ludomira Billiards";
 constexpr D3DCOLOR CLEAR_COLOUR = 0x005F554B;
 
@@ -26,6 +33,9 @@ class RenderSystem : public DeviceClient {
   void Quit();
   void ActivateWindow(bool bOwnWindow);
   bool IsWindowActive();
+  // Both answers at once: under Wine each question about the foreground and the active
+  // window is a round trip to the server, so a frame's steps ask once and share.
+  WindowState ReadWindowState();
   bool RouteWindowMessage(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
   // DeviceClient
@@ -52,6 +62,8 @@ class RenderSystem : public DeviceClient {
   // Mouse input reads the window's messages and runs in the frame's mouse step.
   void StartMouseInput();
   void SetDefaultRenderStates();
+  static int64_t NowUs();
+  void TraceDrawn(int64_t nSceneUs, const DrawCallCounts& counts);
 
   FrameUpdate m_Frame;
   RenderServices m_Services;
@@ -59,6 +71,7 @@ class RenderSystem : public DeviceClient {
   std::function<void()> m_LayoutHook;
   uint32_t m_nFramesDrawn = 0;
   uint32_t m_nFramesUpdated = 0;
+  int64_t m_nUpdateUs = 0;  // the last update's time, traced with its frame's drawing
 };
 
 // The top-level render window of another running client, or null.

@@ -32,3 +32,9 @@ room_ms=$(awk '$3 == "frame" { n++; if (n == 100) t0 = $1; if (n == 700) { print
 floor_ms=$(wine "$build/engine/render/d3d9_clear_floor.exe" 700 | awk '/mean_frame_ms/ {print $2}')
 echo "mean frame time over 600 frames: pub hall ${room_ms} ms, minimal Direct3D 9 program ${floor_ms} ms"
 awk -v r="$room_ms" -v f="$floor_ms" 'BEGIN { printf "ratio %.2f\n", r / f }'
+# Where the hall's frames went: the "drawn" line of each frame carries its update and
+# scene-walk times and call counts; from it to the next "frame" line is Present's share.
+awk '$3 == "frame" { if (d) { present += $1 - td; d = 0 } }
+     $3 == "drawn" && $2 > 100 && $2 <= 700 { n++; up += $4; walk += $5; for (i = 6; i <= 10; i++) c[i] += $i; td = $1; d = 1 }
+     END { if (!n) exit; printf "per frame: update %.3f ms, scene walk %.3f ms, present and messages %.3f ms\n", up / n / 1000, walk / n / 1000, present / n / 1000
+           printf "calls per frame: techniques %.0f, passes %.0f, textures %.0f, states %.0f, draws %.0f\n", c[6] / n, c[7] / n, c[8] / n, c[9] / n, c[10] / n }' "$trace"

@@ -5,7 +5,7 @@
 #include "engine/advertiser/ad_link_win32.h"
 #include "engine/advertiser/advertiser.h"
 #include "engine/clipper/mesh_sphere_win32.h"
-#include "engine/mouse/mouse_input.h"
+#include "engine/mouse/mouse_input_win32.h"
 #include "engine/render/render_system_win32.h"
 #include "engine/render_context/render_context_win32.h"
 #include "engine/room/room_resources_win32.h"
@@ -22,9 +22,13 @@ void BackBufferSize(uint32_t& nWidth, uint32_t& nHeight) {
 
 // The mouse step runs only while the window is active; otherwise its last delta and
 // notches are not this frame's and would keep the camera turning behind another window.
+// The window as the frame's camera step found it; the clipper and ad link steps after it
+// use the same answer.
+WindowState s_Window;
+
 void ReadMouse(CameraFrame& frame) {
   const MouseInput* pMouse = MouseInput::Instance();
-  if (RenderSystem::Instance()->IsWindowActive()) {
+  if (s_Window.bActive) {
     frame.fMouseDx = pMouse->GetDeltaX();
     frame.fMouseDy = pMouse->GetDeltaY();
     frame.nWheel = pMouse->GetWheelNotches();
@@ -42,9 +46,11 @@ CameraFrame ReadCameraFrame() {
   BackBufferSize(nWidth, nHeight);
   frame.fBufferWidth = static_cast<float>(nWidth);
   frame.fBufferHeight = static_cast<float>(nHeight);
-  POINT cursor;
+  MousePoint point;
   HWND hWnd = RenderContext::Instance()->GetWindow();
-  frame.bHasCursor = hWnd && GetCursorPos(&cursor) && ScreenToClient(hWnd, &cursor);
+  frame.bHasCursor = hWnd && FrameMousePortWin32()->GetCursorPos(point);
+  POINT cursor = {point.nX, point.nY};
+  frame.bHasCursor = frame.bHasCursor && ScreenToClient(hWnd, &cursor);
   if (frame.bHasCursor) {
     frame.fCursorX = static_cast<float>(cursor.x);
     frame.fCursorY = static_cast<float>(cursor.y);
@@ -54,8 +60,7 @@ CameraFrame ReadCameraFrame() {
 
 AdFrame ReadAdFrame() {
   AdFrame frame;
-  HWND hWnd = RenderContext::Instance()->GetWindow();
-  frame.bShown = hWnd && IsWindowVisible(hWnd) && !IsIconic(hWnd) && GetForegroundWindow() == hWnd;
+  frame.bShown = s_Window.bShown;
   Camera* pCamera = Camera::Instance();
   frame.eye = pCamera->GetEye();
   frame.target = pCamera->GetTarget();
@@ -100,9 +105,12 @@ void PubHallStart(RenderSystem& render) {
   RenderClipper::Instance()->PrepareBounds(spheres);
   Advertiser::Instance()->Start(pCamera->GetBoard().fCentreX, pLimits->m_fOffsetA, pLimits->m_fOffsetB);
   FrameUpdate& frame = render.GetFrameUpdate();
-  frame.SetHook(STEP_CAMERA, [](float) { Camera::Instance()->Update(ReadCameraFrame()); });
-  frame.SetHook(STEP_CLIPPER, [&render](float) {
-    RenderClipper::Instance()->Update(*Camera::Instance(), render.IsWindowActive(),
+  frame.SetHook(STEP_CAMERA, [&render](float) {
+    s_Window = render.ReadWindowState();
+    Camera::Instance()->Update(ReadCameraFrame());
+  });
+  frame.SetHook(STEP_CLIPPER, [](float) {
+    RenderClipper::Instance()->Update(*Camera::Instance(), s_Window.bActive,
                                       FrameTimer::Instance()->GetFrameRate());
   });
   frame.SetHook(STEP_AD_LINK, [](float) { Advertiser::Instance()->Update(ReadAdFrame()); });

@@ -6,6 +6,15 @@
 
 #include "engine/scene/draw_layer.h"
 
+// What one scene walk asked of the effect and the device, for the frame-cost trace.
+struct DrawCallCounts {
+  uint32_t nTechniques = 0;  // SetTechnique and Begin
+  uint32_t nPasses = 0;      // BeginPass
+  uint32_t nTextures = 0;    // SetTexture
+  uint32_t nStates = 0;      // render states, transforms and vertex formats
+  uint32_t nDraws = 0;       // DrawSubset
+};
+
 class DrawLayerD3D9 : public DrawLayer {
  public:
   uint32_t BeginTechnique(const std::string& strTechnique, uint32_t nFlags) override;
@@ -19,7 +28,10 @@ class DrawLayerD3D9 : public DrawLayer {
   void SetVertexFormatOf(RenderResource& mesh) override;
   void DrawSubset(RenderResource& mesh, uint32_t nSubset) override;
 
+  const DrawCallCounts& GetCounts() const { return m_Counts; }
+
  private:
+  DrawCallCounts m_Counts;
   // Whether each open technique really began, so a missing effect or technique ends
   // nothing it did not begin.
   std::vector<bool> m_arrBegun;
