@@ -5,6 +5,8 @@
 #include <d3d9.h>
 #include <d3dx9.h>
 
+#include <bit>
+
 #include "tools/databuild/fxc/effect_compiler.h"
 
 namespace {
@@ -102,8 +104,8 @@ TEST_F(EffectLoader, PassesSetTheirStatesAndFollowTextureParameters) {
   EXPECT_EQ(RenderState(D3DRS_CULLMODE), static_cast<DWORD>(D3DCULL_NONE));
   EXPECT_EQ(RenderState(D3DRS_SRCBLEND), static_cast<DWORD>(D3DBLEND_SRCALPHA));
   EXPECT_EQ(RenderState(D3DRS_DESTBLEND), static_cast<DWORD>(D3DBLEND_INVSRCALPHA));
-  const float fBias = -0.5f;
-  EXPECT_EQ(RenderState(D3DRS_DEPTHBIAS), *reinterpret_cast<const DWORD*>(&fBias));
+  // The device keeps a float render state as its bit pattern.
+  EXPECT_EQ(RenderState(D3DRS_DEPTHBIAS), std::bit_cast<DWORD>(-0.5f));
   DWORD nOp = 0;
   m_pDevice->GetTextureStageState(0, D3DTSS_COLOROP, &nOp);
   EXPECT_EQ(nOp, static_cast<DWORD>(D3DTOP_MODULATE));
