@@ -20,7 +20,7 @@ DEADLINE_MS = 300000
 subprocess.run([os.path.join(TOOLS, "wine", "harness"), "start", os.environ["LUDO_WINE_STATE"]],
                check=True, stdout=subprocess.DEVNULL)
 sys.path.insert(0, os.path.join(TOOLS, "lobby"))
-from lobby_run import ENV, finish, start_lobby, windows_path  # noqa: E402
+from lobby_run import ENV, close_client_window, finish, start_lobby, windows_path  # noqa: E402
 folder = tempfile.mkdtemp(prefix="tabulon_first_start_")
 try:
     shutil.copy(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"), folder)
@@ -34,9 +34,7 @@ try:
         if os.path.exists(trace) and " frame\n" in open(trace).read():
             break
         time.sleep(0.2)
-    # Without /f Wine's taskkill sends the window its close message, as the title bar does.
-    subprocess.run(["wine", "taskkill", "/im", "Tabulon.exe"], env=ENV,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    close_client_window()
     finish(lobby)
     # "<us> <frame> library update <file> <entries> <ms> ms <written|failed>"
     first_frame_us, updates, update_ms, entries = None, 0, 0, 0

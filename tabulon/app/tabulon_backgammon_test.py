@@ -22,8 +22,8 @@ BUILD = os.environ["LUDO_BUILD"]
 TOOLS = os.environ["LUDO_TOOLS"]
 sys.path.insert(0, os.path.join(TOOLS, "lobby"))
 sys.path.insert(0, os.path.join(os.path.dirname(TOOLS), "engine", "render"))
-from lobby_run import ENV, check, done, exit_code, finish, messages, start_lobby, \
-    windows_path  # noqa: E402
+from lobby_run import ENV, check, close_client_window, done, exit_code, finish, messages, \
+    start_lobby, trace_frames, windows_path  # noqa: E402
 from list_library_resources import resource_names  # noqa: E402
 
 HARNESS = os.path.join(TOOLS, "wine", "harness")
@@ -44,13 +44,6 @@ builder_files = {os.path.relpath(os.path.join(root, name), folder).replace(os.se
                  for name in names}
 
 
-def frames(trace_path):
-    if not os.path.exists(trace_path):
-        return 0
-    with open(trace_path) as trace:
-        return sum(1 for line in trace if line.split()[2:3] == ["frame"])
-
-
 def start_session(trace_name):
     """A watching backgammon session with the session trace on."""
     trace = os.path.join(folder, trace_name)
@@ -61,13 +54,13 @@ def start_session(trace_name):
 
 
 def close_session(lobby, trace, what):
-    """Once frames run, the player closes the window (Wine's taskkill without /f sends the
-    close message); the session ends cleanly: ad statistics, then exit code 0."""
+    """Once frames run, the player closes the window; the session ends cleanly: ad
+    statistics, then exit code 0."""
     started = time.monotonic()
-    while time.monotonic() - started < DEADLINE_MS / 1000 - 10 and frames(trace) < 10:
+    while time.monotonic() - started < DEADLINE_MS / 1000 - 10 and trace_frames(trace) < 10:
         time.sleep(0.5)
-    check(frames(trace) >= 10, f"{what}: frames run")
-    subprocess.run(["wine", "taskkill", "/im", "Tabulon.exe"], env=ENV, stdout=subprocess.DEVNULL)
+    check(trace_frames(trace) >= 10, f"{what}: frames run")
+    close_client_window()
     log = finish(lobby)
     code = exit_code(log)
     with open(trace) as lines:

@@ -17,7 +17,8 @@ import time
 from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
-from lobby_run import ENV, check, done, finish, start_lobby, windows_path  # noqa: E402
+from lobby_run import ENV, check, close_client_window, done, finish, start_lobby, \
+    windows_path  # noqa: E402
 
 BUILD = os.environ["LUDO_BUILD"]
 HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
@@ -168,8 +169,7 @@ if start is not None:
     moved("free look", wheel, free_look)
 
     step("done")
-# Wine's taskkill without /f sends the window its close message, as the title bar does.
-subprocess.run(["wine", "taskkill", "/im", "Tabulon.exe"], env=ENV, stdout=subprocess.DEVNULL)
+close_client_window()
 log = finish(lobby)
 lines = trace_mouse_lines()
 check(any(a == "1" and float(dx) > 0 for a, dx, *_ in lines), "the trace shows orbit deltas")

@@ -25,8 +25,8 @@ subprocess.run([HARNESS, "start", os.environ["LUDO_WINE_STATE"]], check=True,
 atexit.register(subprocess.run, [HARNESS, "stop", os.environ["LUDO_WINE_STATE"]])
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
-from lobby_run import ENV, check, done, exit_code, messages, run_lobby, start_lobby, finish, \
-    windows_path  # noqa: E402
+from lobby_run import ENV, check, close_client_window, done, exit_code, finish, messages, \
+    run_lobby, start_lobby, trace_frames, windows_path  # noqa: E402
 
 TABULON = windows_path(os.path.join(os.environ["LUDO_BUILD"], "tabulon", "app", "Tabulon.exe"))
 SETTINGS = r"HKLM\Software\Korvane\Ludomira\Settings"
@@ -167,24 +167,15 @@ def offline_closed_by_player():
     lobby = start_lobby(["--client", TABULON, "--mode", "0", "--deadline-ms", "150000"],
                         dict(ENV, LUDO_TRACE=windows_path(trace)))
     started = time.monotonic()
-    while time.monotonic() - started < 120 and frames(trace) < 10:
+    while time.monotonic() - started < 120 and trace_frames(trace) < 10:
         time.sleep(0.5)
-    check(frames(trace) >= 10, "offline session: frames run")
-    # Wine's taskkill without /f sends the window its close message, as the title bar does.
-    subprocess.run(["wine", "taskkill", "/im", "Tabulon.exe"], env=ENV,
-                   stdout=subprocess.DEVNULL)
+    check(trace_frames(trace) >= 10, "offline session: frames run")
+    close_client_window()
     log = finish(lobby)
     names = [r["name"] for r in messages(log, "in")]
     check(exit_code(log) == 0, f"offline close: exit code {exit_code(log)}")
     check(names == ["NETID_AD_STATS", "NETID_EXIT_CODE"], f"offline close: messages {names}")
     check(counter_games() == before + 1, "offline close: CounterGames grew by 1")
-
-
-def frames(trace_path):
-    if not os.path.exists(trace_path):
-        return 0
-    with open(trace_path) as trace:
-        return sum(1 for line in trace if line.split()[2:3] == ["frame"])
 
 
 offline_closed_by_player()

@@ -13,8 +13,8 @@ import time
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
-from lobby_run import ENV, check, done, exit_code, finish, messages, start_lobby, \
-    windows_path  # noqa: E402
+from lobby_run import check, close_client_window, done, exit_code, finish, messages, \
+    start_lobby, windows_path  # noqa: E402
 
 BUILD = os.environ["LUDO_BUILD"]
 HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
@@ -41,9 +41,7 @@ while time.monotonic() - started < 120 and colours < MIN_ROOM_COLOURS:
     colours = len(Image.open(SHOT).convert("RGB").getcolors(1 << 24))
     print(f"{time.monotonic() - started:.1f} s: {colours} colours")
 check(colours >= MIN_ROOM_COLOURS, f"the room is on screen: {colours} colours in {SHOT}")
-# Wine's taskkill without /f sends the window its close message, as the title bar does.
-subprocess.run(["wine", "taskkill", "/im", "Tabulon.exe"], env=ENV, check=True,
-               stdout=subprocess.DEVNULL)
+close_client_window()
 log = finish(lobby)
 names = [r["name"] for r in messages(log, "in")]
 check(exit_code(log) == 0, f"closing the window ends the session: exit code {exit_code(log)}")

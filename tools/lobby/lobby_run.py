@@ -57,6 +57,21 @@ def reports(log, client):
             if r["id"] == 250]
 
 
+def close_client_window(program="Tabulon.exe"):
+    """The player closes the client's window: Wine's taskkill without /f sends its top-level
+    windows the close message, as the title bar does."""
+    subprocess.run(["wine", "taskkill", "/im", program], env=ENV, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+
+def trace_frames(trace_path):
+    """How many frames a client's session trace (LUDO_TRACE) shows so far."""
+    if not os.path.exists(trace_path):
+        return 0
+    with open(trace_path) as trace:
+        return sum(1 for line in trace if line.split()[2:3] == ["frame"])
+
+
 failures = []
 
 
