@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/application_error.h"
+#include "engine/render/back_buffer_reader_win32.h"
 #include "engine/render/render_system_win32.h"
 #include "engine/render_context/render_context_win32.h"
 #include "engine/resources/render_resource_d3d9_win32.h"
@@ -54,26 +55,10 @@ void LookAtTheCube(IDirect3DDevice9* pDevice) {
 // Draws one frame without presenting and reads the colour of two points of the target.
 void ReadCornerAndCentre(DWORD& dwCorner, DWORD& dwCentre) {
   RenderSystem::Instance()->Render();
-  IDirect3DDevice9* pDevice = RenderSystem::Instance()->GetDevice();
-  IDirect3DSurface9* pTarget = nullptr;
-  IDirect3DSurface9* pCopy = nullptr;
-  D3DSURFACE_DESC desc;
-  ASSERT_EQ(pDevice->GetRenderTarget(0, &pTarget), D3D_OK);
-  pTarget->GetDesc(&desc);
-  ASSERT_EQ(pDevice->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
-                                                 D3DPOOL_SYSTEMMEM, &pCopy, nullptr), D3D_OK);
-  ASSERT_EQ(pDevice->GetRenderTargetData(pTarget, pCopy), D3D_OK);
-  D3DLOCKED_RECT locked;
-  ASSERT_EQ(pCopy->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
-  auto pixel = [&](UINT x, UINT y) {
-    return *reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(locked.pBits) +
-                                           y * locked.Pitch + x * 4) & 0xFFFFFF;
-  };
-  dwCorner = pixel(2, 2);
-  dwCentre = pixel(desc.Width / 2, desc.Height / 2);
-  pCopy->UnlockRect();
-  pCopy->Release();
-  pTarget->Release();
+  BackBufferPicture picture;
+  ASSERT_TRUE(ReadBackBuffer(RenderSystem::Instance()->GetDevice(), picture));
+  dwCorner = picture.At(2, 2);
+  dwCentre = picture.At(picture.nWidth / 2, picture.nHeight / 2);
 }
 
 bool LibraryHolds(const char* szLibrary, const char* szEntry) {

@@ -17,6 +17,7 @@
 
 #include "engine/base/application_error.h"
 #include "engine/clipper/render_clipper.h"
+#include "engine/render/back_buffer_reader_win32.h"
 #include "engine/render/render_system_win32.h"
 #include "engine/resources/render_resource.h"
 #include "engine/resources/resource_library.h"
@@ -35,10 +36,7 @@ const CameraBoard BOARD = {0, 0, 1800, 1800};
 // A cleared target or a splash has a few dozen colours; the textured room thousands.
 constexpr size_t MIN_ROOM_COLOURS = 1000;
 
-struct Picture {
-  UINT nWidth = 0, nHeight = 0;
-  std::vector<uint32_t> arrPixels;  // 0x00RRGGBB
-};
+using Picture = BackBufferPicture;
 
 bool s_bRoomStarted = false;
 
@@ -65,31 +63,9 @@ void StartTheRoom() {
 // Draws the scene as a frame does, without presenting, and reads the target back.
 void DrawAndRead(Picture& picture, const std::string& strPng = "") {
   RenderSystem::Instance()->Render();
-  IDirect3DDevice9* pDevice = RenderSystem::Instance()->GetDevice();
-  IDirect3DSurface9* pTarget = nullptr;
-  IDirect3DSurface9* pCopy = nullptr;
-  D3DSURFACE_DESC desc;
-  ASSERT_EQ(pDevice->GetRenderTarget(0, &pTarget), D3D_OK);
-  pTarget->GetDesc(&desc);
-  ASSERT_EQ(pDevice->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
-                                                 D3DPOOL_SYSTEMMEM, &pCopy, nullptr),
-            D3D_OK);
-  ASSERT_EQ(pDevice->GetRenderTargetData(pTarget, pCopy), D3D_OK);
-  D3DLOCKED_RECT locked;
-  ASSERT_EQ(pCopy->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
-  picture = {desc.Width, desc.Height, {}};
-  for (UINT y = 0; y < desc.Height; ++y) {
-    auto* pRow = reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(locked.pBits) +
-                                                   y * locked.Pitch);
-    for (UINT x = 0; x < desc.Width; ++x) picture.arrPixels.push_back(pRow[x] & 0xFFFFFF);
-  }
-  pCopy->UnlockRect();
-  if (!strPng.empty()) {
-    EXPECT_EQ(D3DXSaveSurfaceToFileA(strPng.c_str(), D3DXIFF_PNG, pCopy, nullptr, nullptr), D3D_OK)
-        << strPng;
-  }
-  pCopy->Release();
-  pTarget->Release();
+  ASSERT_TRUE(ReadBackBuffer(RenderSystem::Instance()->GetDevice(), picture,
+                             strPng.empty() ? nullptr : strPng.c_str()))
+      << strPng;
 }
 
 size_t CountColours(const Picture& picture) {
