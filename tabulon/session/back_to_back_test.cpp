@@ -15,16 +15,8 @@
 
 namespace {
 
-// One client of a network game: its session, its lobby link and the records waiting for it.
-struct Client {
-  explicit Client(const SetupRecord& setup) {
-    game.SetLobby(&lobby);
-    game.SetInterface(&ui);
-    game.SetViewFactory(&FakeView::Make);
-    created = game.CreateGame(setup);
-    game.StartPlay();
-  }
-  FakeView& View() { return static_cast<FakeView&>(*game.GetView()); }
+struct Client : SessionClient {
+  using SessionClient::SessionClient;
   ChessGame& Chess() { return static_cast<ChessGame&>(*game.GetBoardGame()); }
   std::string Position() const { return game.GetBoardGame()->SavePosition(); }
   // One frame of the view: the motions end.
@@ -42,12 +34,6 @@ struct Client {
     }
     if (View().IsBusy()) EndMotions();
   }
-
-  FakeLobby lobby;
-  FakeInterface ui;
-  Game game;
-  std::deque<std::vector<uint8_t>> inbox;
-  bool created = false;
 };
 
 SetupRecord NetworkSetup(uint8_t nFirst, uint32_t nGameId) {

@@ -52,17 +52,9 @@ std::string SamePoints(const std::string& strPosition) {
   return strText + strPosition.substr(nBlank);
 }
 
-// One client of a network game: its session, its lobby link and the records waiting for it.
-struct Client {
-  explicit Client(const SetupRecord& setup) {
-    game.SetLobby(&lobby);
-    game.SetInterface(&ui);
-    game.SetViewFactory(&FakeView::Make);
-    created = game.CreateGame(setup);
-    game.StartPlay();
-  }
+struct Client : SessionClient {
+  using SessionClient::SessionClient;
   BackgammonGame& Backgammon() { return static_cast<BackgammonGame&>(*game.GetBoardGame()); }
-  FakeView& View() { return static_cast<FakeView&>(*game.GetView()); }
   std::string Position() const { return SamePoints(game.GetBoardGame()->SavePosition()); }
   void Pump() {
     while (!inbox.empty()) {
@@ -71,12 +63,6 @@ struct Client {
       game.OnMoveRecord(bytes);
     }
   }
-
-  FakeLobby lobby;
-  FakeInterface ui;
-  Game game;
-  std::deque<std::vector<uint8_t>> inbox;
-  bool created = false;
 };
 
 TEST(BackgammonSession, BothClientsChooseTheSamePlayerToBeginAndCountPips) {

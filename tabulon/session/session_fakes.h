@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "tabulon/board/board_game_host.h"
+#include "engine/setup/setup_record.h"
+#include "tabulon/session/game.h"
 #include "tabulon/session/game_view.h"
 #include "tabulon/session/interface_port.h"
 #include "tabulon/session/lobby_port.h"
@@ -75,4 +77,23 @@ public:
 
   int m_nMotions = 0;
   std::vector<float> m_arrPauses;
+};
+
+// One client of a network game in a test: its session with fake lobby, interface and
+// view, and the records its peer sent, waiting to be delivered.
+struct SessionClient {
+  explicit SessionClient(const SetupRecord& setup) {
+    game.SetLobby(&lobby);
+    game.SetInterface(&ui);
+    game.SetViewFactory(&FakeView::Make);
+    created = game.CreateGame(setup);
+    game.StartPlay();
+  }
+  FakeView& View() { return static_cast<FakeView&>(*game.GetView()); }
+
+  FakeLobby lobby;
+  FakeInterface ui;
+  Game game;
+  std::deque<std::vector<uint8_t>> inbox;
+  bool created = false;
 };
