@@ -23,13 +23,12 @@ import time
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
-from lobby_run import ENV, check, done, exit_code, failures, finish, messages, start_lobby, \
-    windows_path  # noqa: E402
+from lobby_run import ENV, check, done, exit_code, failures, finish, messages, \
+    prepare_tabulon_folder, start_lobby, windows_path  # noqa: E402
 
 BUILD = os.environ["LUDO_BUILD"]
 HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
 TABULON = windows_path(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"))
-CLIENT_DIR = os.path.join(BUILD, "tabulon", "app")
 VENDALO = os.path.join(BUILD, "vendalo", "app", "Vendalo.exe")
 PROBE = os.path.join(BUILD, "vendalo", "probe", "VendaloProbe.exe")
 ARTIFACTS = os.path.join(BUILD, "artifacts")
@@ -285,9 +284,7 @@ def check_session_without_ads(log_path, ads_pixels):
 
 
 def main():
-    if not os.path.exists(os.path.join(CLIENT_DIR, "resources.dat")):
-        shutil.rmtree(os.path.join(CLIENT_DIR, "BuilderData"), ignore_errors=True)
-        shutil.copytree(os.path.join(BUILD, "BuilderData"), os.path.join(CLIENT_DIR, "BuilderData"))
+    prepare_tabulon_folder()
     service, log_path = start_service(os.path.join(WORK, "service"))
     ads_pixels = check_session_with_ads(log_path)
     check_session_without_ads(log_path, ads_pixels)

@@ -11,22 +11,18 @@ window, once the trace shows frames running, and report exit code 0.
 The room's screenshot is kept in artifacts/ for a person to look at."""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
-
-from PIL import Image
 
 BUILD = os.environ["LUDO_BUILD"]
 TOOLS = os.environ["LUDO_TOOLS"]
 sys.path.insert(0, os.path.join(TOOLS, "lobby"))
 sys.path.insert(0, os.path.join(os.path.dirname(TOOLS), "engine", "render"))
 from lobby_run import ENV, check, close_client_window, done, exit_code, finish, messages, \
-    start_lobby, trace_frames, windows_path  # noqa: E402
+    start_lobby, trace_frames, wait_for_colours, windows_path  # noqa: E402
 from list_library_resources import resource_names  # noqa: E402
 
-HARNESS = os.path.join(TOOLS, "wine", "harness")
 GAME_BACKGAMMON = 10
 SHOT = os.path.join(BUILD, "artifacts", "tabulon_backgammon_room.png")
 # A splash or a cleared frame has a few dozen colours; the textured room has thousands.
@@ -108,14 +104,7 @@ sizes = {name: os.path.getsize(os.path.join(folder, name))
 shutil.rmtree(os.path.join(folder, "BuilderData"))
 os.makedirs(os.path.dirname(SHOT), exist_ok=True)
 lobby, second_trace = start_session("trace_second.txt")
-colours = 0
-started = time.monotonic()
-while time.monotonic() - started < 60 and colours < MIN_ROOM_COLOURS:
-    time.sleep(1)
-    subprocess.run([HARNESS, "shot", os.environ["LUDO_WINE_STATE"], SHOT], check=True,
-                   stdout=subprocess.DEVNULL)
-    colours = len(Image.open(SHOT).convert("RGB").getcolors(1 << 24))
-    print(f"{time.monotonic() - started:.1f} s: {colours} colours")
+colours = wait_for_colours(SHOT, MIN_ROOM_COLOURS, 60)
 check(colours >= MIN_ROOM_COLOURS, f"the backgammon room is on screen: {colours} colours in {SHOT}")
 close_session(lobby, second_trace, "second start")
 check(sizes == {name: os.path.getsize(os.path.join(folder, name)) for name in sizes},

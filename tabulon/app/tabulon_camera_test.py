@@ -9,7 +9,6 @@ show what the client made of the moves.
 Under Wine the client's cursor warp (SetCursorPos) moves the X pointer, so xdotool's
 relative moves start from the pinned centre point and arrive as deltas from it."""
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -17,13 +16,12 @@ import time
 from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
-from lobby_run import ENV, check, close_client_window, done, finish, start_lobby, \
-    windows_path  # noqa: E402
+from lobby_run import ENV, check, close_client_window, done, finish, prepare_tabulon_folder, \
+    start_lobby, windows_path  # noqa: E402
 
 BUILD = os.environ["LUDO_BUILD"]
 HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
 TABULON = windows_path(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"))
-CLIENT_DIR = os.path.join(BUILD, "tabulon", "app")
 ARTIFACTS = os.path.join(BUILD, "artifacts")
 TRACE = os.path.join(BUILD, "tabulon_camera_trace.txt")
 MIN_ROOM_COLOURS = 1000      # a splash or a cleared frame has a few dozen
@@ -33,9 +31,7 @@ MIN_CHANGED_SHARE = 0.15     # a camera move changes at least this share of the 
 MAX_STILL_CHANGE = 0.02      # nothing moving: the picture stays (nearly) the same
 PIXEL_THRESHOLD = 24         # a channel difference that counts as a changed pixel
 
-if not os.path.exists(os.path.join(CLIENT_DIR, "resources.dat")):
-    shutil.rmtree(os.path.join(CLIENT_DIR, "BuilderData"), ignore_errors=True)
-    shutil.copytree(os.path.join(BUILD, "BuilderData"), os.path.join(CLIENT_DIR, "BuilderData"))
+prepare_tabulon_folder()
 os.makedirs(ARTIFACTS, exist_ok=True)
 if os.path.exists(TRACE):
     os.remove(TRACE)

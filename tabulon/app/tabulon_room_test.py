@@ -5,41 +5,25 @@ start-up splash; closing its window then ends the session as a player's close do
 ad statistics, then the exit code 0 as the last message. The screenshot is kept in
 artifacts/ for a person to look at."""
 import os
-import shutil
-import subprocess
 import sys
-import time
-
-from PIL import Image
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
 from lobby_run import check, close_client_window, done, exit_code, finish, messages, \
-    start_lobby, windows_path  # noqa: E402
+    prepare_tabulon_folder, start_lobby, wait_for_colours, windows_path  # noqa: E402
 
 BUILD = os.environ["LUDO_BUILD"]
-HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
 TABULON = windows_path(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"))
-CLIENT_DIR = os.path.join(BUILD, "tabulon", "app")
 SHOT = os.path.join(BUILD, "artifacts", "tabulon_room.png")
 # A splash or a cleared frame has a few dozen colours; the textured room has thousands.
 MIN_ROOM_COLOURS = 1000
 
-if not os.path.exists(os.path.join(CLIENT_DIR, "resources.dat")):
-    shutil.rmtree(os.path.join(CLIENT_DIR, "BuilderData"), ignore_errors=True)
-    shutil.copytree(os.path.join(BUILD, "BuilderData"), os.path.join(CLIENT_DIR, "BuilderData"))
+prepare_tabulon_folder()
 os.makedirs(os.path.dirname(SHOT), exist_ok=True)
 
 # A first start builds the libraries, which on a loaded machine takes a while; the deadline
 # only stops a client that never shows the room.
 lobby = start_lobby(["--client", TABULON, "--mode", "0", "--deadline-ms", "150000"])
-colours = 0
-started = time.monotonic()
-while time.monotonic() - started < 120 and colours < MIN_ROOM_COLOURS:
-    time.sleep(1)
-    subprocess.run([HARNESS, "shot", os.environ["LUDO_WINE_STATE"], SHOT], check=True,
-                   stdout=subprocess.DEVNULL)
-    colours = len(Image.open(SHOT).convert("RGB").getcolors(1 << 24))
-    print(f"{time.monotonic() - started:.1f} s: {colours} colours")
+colours = wait_for_colours(SHOT, MIN_ROOM_COLOURS, 120)
 check(colours >= MIN_ROOM_COLOURS, f"the room is on screen: {colours} colours in {SHOT}")
 close_client_window()
 log = finish(lobby)

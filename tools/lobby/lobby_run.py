@@ -3,8 +3,10 @@
 Used by the end-to-end tests: each returns the lobby's JSON lines as dictionaries."""
 import json
 import os
+import shutil
 import subprocess
 import sys
+import time
 
 
 def wine_env():
@@ -70,6 +72,33 @@ def trace_frames(trace_path):
         return 0
     with open(trace_path) as trace:
         return sum(1 for line in trace if line.split()[2:3] == ["frame"])
+
+
+def prepare_tabulon_folder():
+    """The lobby starts Tabulon in its own build folder. A first start there needs the data
+    set beside it to build the libraries; once they exist they are used as they are (the
+    build removes them when the data set changes)."""
+    build = os.environ["LUDO_BUILD"]
+    folder = os.path.join(build, "tabulon", "app")
+    if not os.path.exists(os.path.join(folder, "resources.dat")):
+        shutil.rmtree(os.path.join(folder, "BuilderData"), ignore_errors=True)
+        shutil.copytree(os.path.join(build, "BuilderData"), os.path.join(folder, "BuilderData"))
+
+
+def wait_for_colours(shot_path, min_colours, seconds):
+    """Screenshots of the virtual display, once a second, until one holds at least
+    min_colours colours (a splash or a cleared frame has a few dozen, the textured room
+    thousands) or the time is up; the number of colours in the last one."""
+    from PIL import Image
+    harness = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
+    colours, started = 0, time.monotonic()
+    while time.monotonic() - started < seconds and colours < min_colours:
+        time.sleep(1)
+        subprocess.run([harness, "shot", os.environ["LUDO_WINE_STATE"], shot_path], check=True,
+                       stdout=subprocess.DEVNULL)
+        colours = len(Image.open(shot_path).convert("RGB").getcolors(1 << 24))
+        print(f"{time.monotonic() - started:.1f} s: {colours} colours")
+    return colours
 
 
 failures = []
