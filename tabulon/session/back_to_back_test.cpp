@@ -37,14 +37,7 @@ struct Client : SessionClient {
 };
 
 SetupRecord NetworkSetup(uint8_t nFirst, uint32_t nGameId) {
-  SetupRecord setup;
-  setup.nGameKind = GAME_TYPE_CHESS;
-  setup.nMode = MODE_NETWORK;
-  setup.nFirstShooter = nFirst;
-  setup.nSecondsPerGame = 600;
-  setup.nGameId = nGameId;
-  std::iota(std::begin(setup.arrSeeds), std::end(setup.arrSeeds), nGameId);
-  return setup;
+  return GameSetup(GAME_TYPE_CHESS, MODE_NETWORK, nFirst, nGameId, nGameId);
 }
 
 // The local player's move as the view would make it: two clicks, the motions, and for a

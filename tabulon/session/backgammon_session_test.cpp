@@ -16,14 +16,7 @@
 namespace {
 
 SetupRecord BackgammonSetup(uint32_t nMode, uint8_t nFirst, uint32_t nGameId) {
-  SetupRecord setup;
-  setup.nGameKind = GAME_TYPE_BACKGAMMON;
-  setup.nMode = nMode;
-  setup.nFirstShooter = nFirst;
-  setup.nSecondsPerGame = 600;
-  setup.nGameId = nGameId;
-  std::iota(std::begin(setup.arrSeeds), std::end(setup.arrSeeds), nGameId * 7);
-  return setup;
+  return GameSetup(GAME_TYPE_BACKGAMMON, nMode, nFirst, nGameId, nGameId * 7);
 }
 
 // Each client writes the points from its own bar down to its tray, so the two clients list

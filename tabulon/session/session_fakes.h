@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +80,19 @@ public:
   int m_nMotions = 0;
   std::vector<float> m_arrPauses;
 };
+
+// A ten-minute game's setup record; the seeds count up from nFirstSeed.
+inline SetupRecord GameSetup(uint32_t nKind, uint32_t nMode, uint8_t nFirst, uint32_t nGameId,
+                             uint32_t nFirstSeed) {
+  SetupRecord setup;
+  setup.nGameKind = nKind;
+  setup.nMode = nMode;
+  setup.nFirstShooter = nFirst;
+  setup.nSecondsPerGame = 600;
+  setup.nGameId = nGameId;
+  std::iota(std::begin(setup.arrSeeds), std::end(setup.arrSeeds), nFirstSeed);
+  return setup;
+}
 
 // One client of a network game in a test: its session with fake lobby, interface and
 // view, and the records its peer sent, waiting to be delivered.
