@@ -21,6 +21,9 @@ class FakeSessionLobby : public SessionLobby {
 class FakeSessionUi : public SessionUi {
  public:
   void PostOpenWindow(int32_t nWindowId) override { m_arrOpened.push_back(nWindowId); }
+  void ShowWindow(int32_t nWindowId, bool bShow) override {
+    if (bShow) m_arrShown.push_back(nWindowId);
+  }
   void UpdatePane(int32_t nPane) override { m_arrPaneUpdates.push_back(nPane); }
   void ActivateRenderWindow() override { ++m_nActivations; }
   void HideModalWindows() override { ++m_nModalsHidden; }
@@ -28,6 +31,7 @@ class FakeSessionUi : public SessionUi {
   void ReportFailedCheck(const char* szExpression) override { m_arrFailedChecks.push_back(szExpression); }
   bool IsRoomFlyInPlaying() override { return false; }
   std::vector<int32_t> m_arrOpened;
+  std::vector<int32_t> m_arrShown;
   std::vector<int32_t> m_arrPaneUpdates;
   std::vector<std::string> m_arrErrors;
   std::vector<std::string> m_arrFailedChecks;

@@ -18,6 +18,7 @@ class SessionUi {
  public:
   virtual ~SessionUi() = default;
   virtual void PostOpenWindow(int32_t nWindowId) = 0;
+  virtual void ShowWindow(int32_t nWindowId, bool bShow) = 0;
   virtual void UpdatePane(int32_t nPane) = 0;
   virtual void ActivateRenderWindow() = 0;
   virtual void HideModalWindows() = 0;

@@ -6,28 +6,7 @@
 #include <vector>
 
 #include "solvane/cards/card_game.h"
-
-class FakeSoloHost : public SoloHost {
- public:
-  uint32_t GetTime() override { return m_dwNow; }
-  // A fixed, well-mixed sequence (an LCG), counted so tests can see every draw.
-  uint32_t NextRandom() override {
-    ++m_nDraws;
-    m_nState = m_nState * 1664525u + 1013904223u;
-    return m_nState;
-  }
-  void AddScore(int32_t nPoints) override { m_arrScores.push_back(nPoints); }
-  int32_t Total() const {
-    int32_t n = 0;
-    for (int32_t s : m_arrScores) n += s;
-    return n;
-  }
-
-  uint32_t m_dwNow = 500000;
-  uint32_t m_nState = 12345;
-  int32_t m_nDraws = 0;
-  std::vector<int32_t> m_arrScores;
-};
+#include "solvane/solo/fake_solo_host.h"
 
 struct Animation {
   int32_t nCommand;

@@ -58,18 +58,13 @@ void Game::StartPlay() {
 // A Sapper game that has not finished shows its board first; the view calls again when
 // the player has seen it. The result goes to the lobby once per game.
 void Game::GameOver(uint32_t nReason, int32_t, bool bNetMessage, const uint32_t* pExtra) {
+  if (m_bInSapperEnd) return;  // the renderer's step of the first call must not end it
   const bool bWasOver = m_bGameOver;
   m_TimerLead.SetState(TIMER_IDLE);
   StopLeadTimer();
-  if (m_pGame && m_pGame->GetKind() == GAME_TYPE_SAPPER && !m_pGame->IsFinished()) {
-    m_pGame->MarkFinished();
-    if (m_pRenderer) m_pRenderer->Update(0.0f);
-    if (!bNetMessage) {
-      m_Services.pUi->HideModalWindows();
-      m_nGameOverReason = nReason;
-      return;
-    }
-  }
+  if (ShowSapperEndFirst(nReason, bNetMessage)) return;
+  // The renderer's second call carries no reason of its own: the first call's stands.
+  if (m_bSapperEndShown && !bNetMessage) nReason = m_nGameOverReason;
   m_bGameOver = true;
   m_nGameOverReason = nReason;
   if (!m_Services.pLobby->IsNetMode()) {
@@ -88,6 +83,26 @@ void Game::GameOver(uint32_t nReason, int32_t, bool bNetMessage, const uint32_t*
 const char* Game::GetGameTitle() {
   std::snprintf(m_szTitle, sizeof(m_szTitle), "%s", m_pGame ? m_pGame->GetName().c_str() : "");
   return m_szTitle;
+}
+
+// True when the call only revealed the Sapper board and the game goes on until the
+// player's key press.
+bool Game::ShowSapperEndFirst(uint32_t nReason, bool bNetMessage) {
+  if (!m_pGame || m_pGame->GetKind() != GAME_TYPE_SAPPER || m_pGame->IsFinished()) return false;
+  m_pGame->MarkFinished();
+  m_bInSapperEnd = true;
+  if (m_pRenderer) m_pRenderer->Update(0.0f);
+  m_bInSapperEnd = false;
+  if (bNetMessage || m_bShuttingDown) return false;
+  m_Services.pUi->HideModalWindows();
+  m_nGameOverReason = nReason;
+  m_bSapperEndShown = true;
+  return true;
+}
+
+void Game::ResignAtShutdown() {
+  m_bShuttingDown = true;
+  GameOver(GAME_OVER_RESIGNED, 0, false, nullptr);
 }
 
 void Game::GetPlayModeAndStake(uint32_t& nPlayMode, uint32_t& nNextStake) const {

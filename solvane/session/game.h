@@ -36,6 +36,15 @@ class Game : public SessionCore, public SoloHost {
   uint32_t GetTime() override { return m_Services.pClock->Milliseconds(); }
   uint32_t NextRandom() override { return m_fnRandom ? m_fnRandom() : 0; }
   void AddScore(int32_t nPoints) override { SessionCore::AddScore(nPoints); }
+  void ShowWindow(int32_t nWindowId, bool bShow) override { m_Services.pUi->ShowWindow(nWindowId, bShow); }
+  void PlayCameraPath(int32_t nMode) override {
+    if (m_fnPlayCameraPath) m_fnPlayCameraPath(nMode);
+  }
+  // The camera's path player, which the program sets once it has one.
+  void SetCameraPathPlayer(std::function<void(int32_t)> fnPlay) { m_fnPlayCameraPath = std::move(fnPlay); }
+  // The player leaves while a network game runs: it ends as resigned at once, since no
+  // key press will come to close a revealed Sapper board.
+  void ResignAtShutdown();
 
   SoloGame* GetGame() const { return m_pGame.get(); }
   SoloRenderer* GetRenderer() const { return m_pRenderer.get(); }
@@ -48,12 +57,17 @@ class Game : public SessionCore, public SoloHost {
 
  private:
   int32_t ComputeTimeBonus(int32_t nScore, int32_t nElapsed) const;
+  bool ShowSapperEndFirst(uint32_t nReason, bool bNetMessage);
 
   std::unique_ptr<SoloRenderer> m_pRenderer;
   std::unique_ptr<SoloGame> m_pGame;
   int32_t m_nTotal = 0;
   SoloGameFactory m_fnFactory;
   SoloRandom m_fnRandom;
+  std::function<void(int32_t)> m_fnPlayCameraPath;
+  bool m_bSapperEndShown = false;   // the first call of a two-phase Sapper end came
+  bool m_bInSapperEnd = false;      // the renderer's step inside that first call runs
+  bool m_bShuttingDown = false;
   uint32_t m_nSetupKind = 0;
   char m_szTitle[256] = {};
 };

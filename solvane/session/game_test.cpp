@@ -160,6 +160,84 @@ TEST_F(SoloSessionTest, SapperShowsItsBoardBeforeTheGameIsOver) {
   EXPECT_EQ(m_Fakes.lobby.m_arrSent.size(), 1u);
 }
 
+// The renderer of a revealed Sapper board calls the game over again from inside its
+// update, as a held key would make it do.
+class ReenteringRenderer : public SoloRenderer {
+ public:
+  void Update(float) override {
+    ++m_nUpdates;
+    if (m_pSession) m_pSession->GameOver(0, 0, false, nullptr);
+  }
+  Game* m_pSession = nullptr;
+  int m_nUpdates = 0;
+};
+
+struct SapperSession {
+  explicit SapperSession(bool bNetMode) {
+    fakes.lobby.m_bNetMode = bNetMode;
+    SessionSetup setup;
+    setup.nGameKind = GAME_TYPE_SAPPER;
+    setup.nSecondsPerGame = 1200;
+    session.CreateGame(setup);
+    session.StartPlay();
+  }
+  SessionFakes fakes;
+  ReenteringRenderer* pRenderer = nullptr;
+  Game session{fakes.Services(), [this](uint32_t nKind, SoloHost& host) {
+                 SoloPair pair = MakeSoloGame(nKind, host);
+                 auto p = std::make_unique<ReenteringRenderer>();
+                 pRenderer = p.get();
+                 pair.pRenderer = std::move(p);
+                 return pair;
+               },
+               [] { return 12345u; }};
+};
+
+TEST(SapperSession, ARevealedBoardWaitsForTheKeyAndKeepsTheFirstReason) {
+  SapperSession s(true);
+  s.pRenderer->m_pSession = &s.session;
+  s.fakes.Fire();
+  s.fakes.NextFrame();  // the time limit: the board is revealed first
+  EXPECT_EQ(s.pRenderer->m_nUpdates, 1);
+  EXPECT_FALSE(s.session.IsGameOver()) << "the renderer's call from inside the reveal is ignored";
+  EXPECT_TRUE(s.session.GetGame()->IsFinished());
+  EXPECT_EQ(s.fakes.ui.m_arrShown, (std::vector<int32_t>{19}));
+  EXPECT_TRUE(s.fakes.lobby.m_arrSent.empty());
+  s.pRenderer->m_pSession = nullptr;
+  s.session.GameOver(0, 0, false, nullptr);  // the player's key
+  ASSERT_EQ(s.fakes.lobby.m_arrSent.size(), 1u);
+  EXPECT_EQ(s.fakes.lobby.m_arrSent[0].nReason, GAME_OVER_TIMEOUT);
+  EXPECT_EQ(s.session.GetGameOverReason(), GAME_OVER_TIMEOUT);
+}
+
+TEST(SapperSession, ANetworkGameLeftAtShutdownStillSendsItsResult) {
+  SapperSession s(true);
+  s.session.ResignAtShutdown();
+  EXPECT_TRUE(s.session.IsGameOver());
+  ASSERT_EQ(s.fakes.lobby.m_arrSent.size(), 1u);
+  EXPECT_EQ(s.fakes.lobby.m_arrSent[0].nReason, GAME_OVER_RESIGNED);
+}
+
+TEST(SapperSession, AShutdownAfterTheRevealSendsTheRevealsReason) {
+  SapperSession s(true);
+  s.fakes.Fire();
+  s.fakes.NextFrame();
+  s.session.ResignAtShutdown();
+  ASSERT_EQ(s.fakes.lobby.m_arrSent.size(), 1u);
+  EXPECT_EQ(s.fakes.lobby.m_arrSent[0].nReason, GAME_OVER_TIMEOUT);
+}
+
+TEST(SoloFactory, CellBoardGamesAreMadeForTheirKinds) {
+  SessionFakes fakes;
+  Game session(fakes.Services(), MakeSoloGame, [] { return 7u; });
+  auto pLines = MakeSoloGame(GAME_TYPE_COLOR_LINES, session).pGame;
+  ASSERT_NE(pLines, nullptr);
+  EXPECT_EQ(pLines->GetName(), "Color balls in a line");
+  auto pSapper = MakeSoloGame(GAME_TYPE_SAPPER, session).pGame;
+  ASSERT_NE(pSapper, nullptr);
+  EXPECT_EQ(pSapper->GetName(), "Sapper makes a mistake only once");
+}
+
 TEST(SoloFactory, CardGamesAreDealtFromTheSessionsGenerator) {
   SessionFakes fakes;
   uint32_t nState = 1;
