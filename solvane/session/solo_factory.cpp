@@ -1,6 +1,7 @@
 #include "solvane/cards/freecell_game.h"
 #include "solvane/cards/klondike_game.h"
 #include "solvane/colorlines/color_lines_game.h"
+#include "solvane/mahjong/mahjong_game.h"
 #include "solvane/sapper/sapper_game.h"
 #include "engine/random/random_mt.h"
 #include "solvane/session/game.h"
@@ -13,6 +14,7 @@ SoloPair MakeSoloGame(uint32_t nKind, SoloHost& host) {
     case GAME_TYPE_KLONDIKE: pair.pGame = std::make_unique<KlondikeGame>(host); break;
     case GAME_TYPE_SAPPER: pair.pGame = std::make_unique<SapperGame>(host); break;
     case GAME_TYPE_COLOR_LINES: pair.pGame = std::make_unique<ColorLinesGame>(host); break;
+    case GAME_TYPE_MAHJONG: pair.pGame = std::make_unique<MahjongGame>(host); break;
     default: break;
   }
   return pair;

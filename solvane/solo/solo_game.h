@@ -61,6 +61,7 @@ class SoloGame {
  protected:
   SoloHost& GetHost() const { return m_Host; }
   void SetSolved(bool bSolved) { m_bSolved = bSolved; }
+  void SetName(std::string strTitle) { m_strTitle = std::move(strTitle); }
   void SetHintsLeft(int32_t nHints) { m_nHintsLeft = nHints; }
 
  private:
