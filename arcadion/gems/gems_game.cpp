@@ -92,7 +92,8 @@ void GemsGame::StepPlaying(float fStep, uint32_t dwNow) {
 // add up instead of being lost; it stops at the end of the queued animations.
 void GemsGame::AdvanceAnimClock(float fStep) {
   double dMs = static_cast<double>(fStep) * 1000.0 + m_dAnimFraction;
-  dMs = std::clamp(dMs, 0.0, static_cast<double>(std::numeric_limits<uint32_t>::max()));
+  if (!(dMs >= 0.0)) dMs = 0.0;  // also a step that is not a number
+  dMs = std::min(dMs, static_cast<double>(std::numeric_limits<uint32_t>::max()));
   const uint32_t dwWhole = static_cast<uint32_t>(dMs);
   m_dAnimFraction = dMs - dwWhole;
   if (m_nAnimEnd - m_nAnimClock <= dwWhole) {

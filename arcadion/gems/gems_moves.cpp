@@ -1,4 +1,5 @@
 // The moves of Gems: swaps, collecting runs with their cascades, and emptying a pot.
+#include <cassert>
 #include <utility>
 
 #include "arcadion/action/action_sounds.h"
@@ -6,6 +7,7 @@
 
 // A swap that makes no run and brings no Joker in is played there and back and undone.
 bool GemsGame::TrySwap(CellPos ptSelected, CellPos ptHover) {
+  assert(m_Field.Contains(ptSelected) && m_Field.Contains(ptHover));
   m_ptSelected = ptSelected;
   m_ptHover = ptHover;
   const int32_t nKindS = m_Field.CellAt(ptSelected).nKind, nKindH = m_Field.CellAt(ptHover).nKind;
