@@ -52,8 +52,13 @@ class ActionHost {
   virtual void AddScore(int32_t nPoints) = 0;
   virtual void GameOver(uint32_t nReason) = 0;
   virtual uint32_t GetStartTime() = 0;
-  virtual void PlaySound(int32_t nSound, float fVolume) = 0;
+  virtual uint32_t GetTimeLimit() = 0;  // seconds of the whole game
+  // A delayed sound starts that many milliseconds later; a looping one plays until stopped.
+  virtual void PlaySound(int32_t nSound, float fVolume, uint32_t dwDelayMs = 0,
+                         bool bLoop = false) = 0;
   virtual void StopSound(int32_t nSound) = 0;
+  virtual bool IsSoundPlaying(int32_t nSound) = 0;
+  virtual void SetSoundVolume(int32_t nSound, float fVolume) = 0;
   virtual void PopupPane(int32_t nPane) = 0;
   virtual bool IsModalWindowOpen() = 0;
   virtual uint32_t GetSetting(int32_t nId) = 0;
