@@ -9,11 +9,7 @@
 #include <set>
 #include <vector>
 
-struct CellPos {
-  int32_t x = -1;
-  int32_t y = -1;
-  auto operator<=>(const CellPos&) const = default;
-};
+#include "engine/base/cell_pos.h"
 
 struct Cell {
   int32_t nValue = 0;

@@ -7,14 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/cell_pos.h"
 #include "solvane/solo/solo_game.h"
-
-// A cell position {x column, y row}; also a size {width, height}. {-1, -1} is none.
-struct CellPos {
-  int32_t x = -1;
-  int32_t y = -1;
-  bool operator==(const CellPos&) const = default;
-};
 
 class BoardCell {
  public:
