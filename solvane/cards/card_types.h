@@ -38,7 +38,8 @@ enum MoveKind : int32_t {
 
 // Commands of the card table's card animation.
 enum TableCommand : int32_t {
-  TABLE_TURN_IN_PLACE = 1, TABLE_STOCK_TO_WASTE = 2, TABLE_TURN_DEALT = 4, TABLE_MOVE_RUN = 7,
+  TABLE_TURN_IN_PLACE = 1, TABLE_STOCK_TO_WASTE = 2, TABLE_DEAL_FROM_STOCK = 3, TABLE_TURN_DEALT = 4,
+  TABLE_TO_FOUNDATION = 5, TABLE_FLY_TO_PLACE = 6, TABLE_MOVE_RUN = 7,
 };
 
 class Card {
@@ -92,4 +93,7 @@ class CardTable {
  public:
   virtual ~CardTable() = default;
   virtual void AnimateCard(int32_t nCommand, Card* pCard, CardPile* pSource, CardPile* pTarget, int32_t nIndex) = 0;
+  // Set when the table is made, cleared when it runs the game's opening step: a deal made
+  // while it is set leaves the cards for the opening step to lay out.
+  virtual bool IsOpening() const = 0;
 };
