@@ -51,4 +51,6 @@ void FourteenGame::DoMove(Card* pCard, CardPile* pTarget) {
   pTop->MoveTo(pFoundation, false);
 }
 
-int32_t FourteenGame::GetMovePoints(int32_t nKind, int32_t, int32_t) { return nKind == MOVE_SHIFT ? 100 : 0; }
+int32_t FourteenGame::GetMovePoints(int32_t nKind, int32_t, int32_t) {
+  return nKind == MOVE_SHIFT ? 100 : 0;
+}

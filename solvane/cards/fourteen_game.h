@@ -8,7 +8,8 @@ class FourteenGame : public CardGame {
   static constexpr uint32_t FOUNDATION_FLAGS = PF_MOVING_ONLY | PF_NO_TAKE | PF_NO_DROP;
   static constexpr int32_t PAIR_SUM = 14;
 
-  explicit FourteenGame(SoloHost& host) : CardGame(host, GAME_TYPE_FOURTEEN, "Fourteen solitaire card game") {}
+  explicit FourteenGame(SoloHost& host)
+      : CardGame(host, GAME_TYPE_FOURTEEN, "Fourteen solitaire card game") {}
 
   void OpenTable() override;
   int32_t GetSolvingBonus() const override { return IsSolved() ? 500 : 0; }

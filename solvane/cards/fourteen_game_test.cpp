@@ -39,7 +39,8 @@ TEST_F(FourteenTest, DealRoundRobinsFromTheBackAndTheOpeningTurnsEveryCard) {
   m_Game.OpenTable();
   for (int32_t i = 0; i < 52; ++i) EXPECT_TRUE(m_Game.GetCard(i)->m_bFaceUp);
   ASSERT_EQ(m_Table.m_arrAnimations.size(), 52u);
-  EXPECT_EQ(m_Table.m_arrAnimations[0], (Animation{TABLE_TURN_DEALT, m_Game.GetCard(3)->GetLetters(), 4}));
+  EXPECT_EQ(m_Table.m_arrAnimations[0],
+            (Animation{TABLE_TURN_DEALT, m_Game.GetCard(3)->GetLetters(), 4}));
   EXPECT_EQ(m_Table.m_arrAnimations[4].nIndex, 0);
 }
 
@@ -49,17 +50,19 @@ TEST_F(FourteenTest, OnlyCardsAddingUpToFourteenPair) {
     bool bAccepted;
   };
   const Case ARR_CASES[] = {
-      {"h7", "s7", true},  {"h9", "s6", false}, {"h9", "s5", true}, {"hK", "sA", true},
-      {"hA", "sK", true},  {"hQ", "s2", true},  {"hJ", "s3", true}, {"h0", "s4", true},
-      {"h8", "d6", true},  {"hK", "sK", false},
+      {"h7", "s7", true}, {"h9", "s6", false}, {"h9", "s5", true}, {"hK", "sA", true},
+      {"hA", "sK", true}, {"hQ", "s2", true},  {"hJ", "s3", true}, {"h0", "s4", true},
+      {"h8", "d6", true}, {"hK", "sK", false},
   };
   for (const Case& c : ARR_CASES) {
     ClearTable(m_Game);
     Lay(m_Game, m_arrCells[0], {c.szTarget});
     Lay(m_Game, m_arrCells[5], {c.szCard});
-    EXPECT_EQ(m_Game.CanDrop(FindCard(m_Game, c.szCard), m_arrCells[0]), c.bAccepted) << c.szCard << " on " << c.szTarget;
+    EXPECT_EQ(m_Game.CanDrop(FindCard(m_Game, c.szCard), m_arrCells[0]), c.bAccepted)
+        << c.szCard << " on " << c.szTarget;
   }
-  EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "hK"), m_arrCells[7])) << "an empty cell takes nothing";
+  EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "hK"), m_arrCells[7]))
+      << "an empty cell takes nothing";
 }
 
 TEST_F(FourteenTest, APairScoresAHundredAndBothCardsLeaveFaceDown) {
@@ -70,8 +73,9 @@ TEST_F(FourteenTest, APairScoresAHundredAndBothCardsLeaveFaceDown) {
   EXPECT_EQ(PileText(m_arrCells[0]), "c2+ ");
   EXPECT_EQ(PileText(m_pFoundation), "h9- s5- ");
   EXPECT_EQ(m_Host.m_arrScores, (std::vector<int32_t>{100}));
-  EXPECT_EQ(m_Table.m_arrAnimations,
-            (std::vector<Animation>{{TABLE_MOVE_RUN, "s5", 0}, {TABLE_TO_FOUNDATION, "s5", 0}, {TABLE_TO_FOUNDATION, "h9", 1}}));
+  EXPECT_EQ(m_Table.m_arrAnimations, (std::vector<Animation>{{TABLE_MOVE_RUN, "s5", 0},
+                                                             {TABLE_TO_FOUNDATION, "s5", 0},
+                                                             {TABLE_TO_FOUNDATION, "h9", 1}}));
   m_Game.DoMove(FindCard(m_Game, "c2"), m_arrCells[0]);
   EXPECT_EQ(PileText(m_arrCells[0]), "c2+ ") << "a move onto its own pile takes nothing off";
   EXPECT_FALSE(m_Game.CheckSolved());
@@ -80,7 +84,8 @@ TEST_F(FourteenTest, APairScoresAHundredAndBothCardsLeaveFaceDown) {
 
 TEST_F(FourteenTest, TheLastPairSolvesTheGameForFiveHundred) {
   ClearTable(m_Game);
-  for (int32_t i = 0; i < m_Game.GetCardCount(); ++i) m_Game.GetCard(i)->MoveTo(m_pFoundation, false);
+  for (int32_t i = 0; i < m_Game.GetCardCount(); ++i)
+    m_Game.GetCard(i)->MoveTo(m_pFoundation, false);
   Lay(m_Game, m_arrCells[2], {"d7"});
   Lay(m_Game, m_arrCells[9], {"c7"});
   EXPECT_FALSE(m_Game.CheckSolved());

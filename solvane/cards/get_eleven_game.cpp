@@ -5,24 +5,25 @@
 void GetElevenGame::BuildDeck() {
   m_arrDeck.reserve(52);
   for (const char* pSuit = SUIT_LETTERS; *pSuit; ++pSuit)
-    for (const char* pRank = RANKS_OF_SUIT; *pRank; ++pRank) m_arrDeck.push_back(std::make_unique<Card>(*pSuit, *pRank));
+    for (const char* pRank = RANKS_OF_SUIT; *pRank; ++pRank)
+      m_arrDeck.push_back(std::make_unique<Card>(*pSuit, *pRank));
 }
 
 // Six layers; at the start only positions 7, 20 and 21 lie free.
 std::vector<GetElevenGame::PileSlot> GetElevenGame::MakeSlots() {
   constexpr float THIRD = -1.0f / 3.0f, TWO_THIRDS = -2.0f / 3.0f;
   return {
-      {3, 3, 0, 0.0f, 0.0f, 2, 3},           {1, 3, 1, 0.0f, THIRD, 5, 6},
-      {3, 3, 1, -0.5f, THIRD, 12, 7},        {3, 3, 1, 0.5f, THIRD, 7, 13},
-      {5, 3, 1, 0.0f, THIRD, 8, 9},          {1, 3, 2, -0.5f, TWO_THIRDS, 10, 11},
-      {1, 3, 2, 0.5f, TWO_THIRDS, 11, 12},   {3, 3, 2, 0.0f, TWO_THIRDS, -1, -1},
-      {5, 3, 2, -0.5f, TWO_THIRDS, 13, 14},  {5, 3, 2, 0.5f, TWO_THIRDS, 14, 15},
-      {0, 2, 3, 0.0f, 0.0f, 16, -1},         {1, 2, 3, 0.0f, 0.0f, 16, 17},
-      {2, 2, 3, 0.0f, 0.0f, 17, -1},         {4, 2, 3, 0.0f, 0.0f, 18, -1},
-      {5, 2, 3, 0.0f, 0.0f, 18, 19},         {6, 2, 3, 0.0f, 0.0f, 19, -1},
-      {1, 2, 4, -0.5f, THIRD, 20, -1},       {1, 2, 4, 0.5f, THIRD, 20, -1},
-      {5, 2, 4, -0.5f, THIRD, 21, -1},       {5, 2, 4, 0.5f, THIRD, 21, -1},
-      {1, 2, 5, 0.0f, TWO_THIRDS, -1, -1},   {5, 2, 5, 0.0f, TWO_THIRDS, -1, -1},
+      {3, 3, 0, 0.0f, 0.0f, 2, 3},          {1, 3, 1, 0.0f, THIRD, 5, 6},
+      {3, 3, 1, -0.5f, THIRD, 12, 7},       {3, 3, 1, 0.5f, THIRD, 7, 13},
+      {5, 3, 1, 0.0f, THIRD, 8, 9},         {1, 3, 2, -0.5f, TWO_THIRDS, 10, 11},
+      {1, 3, 2, 0.5f, TWO_THIRDS, 11, 12},  {3, 3, 2, 0.0f, TWO_THIRDS, -1, -1},
+      {5, 3, 2, -0.5f, TWO_THIRDS, 13, 14}, {5, 3, 2, 0.5f, TWO_THIRDS, 14, 15},
+      {0, 2, 3, 0.0f, 0.0f, 16, -1},        {1, 2, 3, 0.0f, 0.0f, 16, 17},
+      {2, 2, 3, 0.0f, 0.0f, 17, -1},        {4, 2, 3, 0.0f, 0.0f, 18, -1},
+      {5, 2, 3, 0.0f, 0.0f, 18, 19},        {6, 2, 3, 0.0f, 0.0f, 19, -1},
+      {1, 2, 4, -0.5f, THIRD, 20, -1},      {1, 2, 4, 0.5f, THIRD, 20, -1},
+      {5, 2, 4, -0.5f, THIRD, 21, -1},      {5, 2, 4, 0.5f, THIRD, 21, -1},
+      {1, 2, 5, 0.0f, TWO_THIRDS, -1, -1},  {5, 2, 5, 0.0f, TWO_THIRDS, -1, -1},
   };
 }
 
@@ -78,7 +79,8 @@ void GetElevenGame::OpenTable() {
 void GetElevenGame::OnPileClicked(CardPile* pPile) {
   if (!pPile) return;
   if (pPile->m_nType == PILE_STOCK) {
-    if (CardPile* pWaste = FindPile(PILE_SPREAD); pWaste && !pPile->IsEmpty()) TurnStock(pPile, pWaste);
+    if (CardPile* pWaste = FindPile(PILE_SPREAD); pWaste && !pPile->IsEmpty())
+      TurnStock(pPile, pWaste);
   } else if (Card* pTop = pPile->GetTop()) {
     pTop->m_bMarked = !pTop->m_bMarked;
   }
@@ -133,9 +135,12 @@ std::vector<Card*> GetElevenGame::CollectMarked() const {
 // ---- points and bonus ------------------------------------------------------------------
 int32_t GetElevenGame::GetMovePoints(int32_t nKind, int32_t, int32_t) {
   switch (nKind) {
-    case MOVE_TO_FOUNDATION: return 100;
-    case MOVE_STOCK: return -1;
-    default: return 0;
+    case MOVE_TO_FOUNDATION:
+      return 100;
+    case MOVE_STOCK:
+      return -1;
+    default:
+      return 0;
   }
 }
 
@@ -144,9 +149,11 @@ int32_t GetElevenGame::GetSolvingBonus() const {
   if (IsSolved()) return 500;
   auto Count = [this](int32_t nType) {
     int32_t n = 0;
-    for (const CardPile* pPile : PilesOfType(nType)) n += static_cast<int32_t>(pPile->m_arrCards.size());
+    for (const CardPile* pPile : PilesOfType(nType))
+      n += static_cast<int32_t>(pPile->m_arrCards.size());
     return n;
   };
-  const int32_t nStock = Count(PILE_STOCK), nWaste = Count(PILE_SPREAD), nFoundation = Count(PILE_FOUNDATION);
+  const int32_t nStock = Count(PILE_STOCK), nWaste = Count(PILE_SPREAD),
+                nFoundation = Count(PILE_FOUNDATION);
   return -(10 * nStock + 5 * nWaste + (GetCardCount() - nStock - nWaste - nFoundation));
 }

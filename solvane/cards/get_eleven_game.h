@@ -23,7 +23,8 @@ class GetElevenGame : public CardGame {
     int32_t nCover1, nCover2;
   };
 
-  explicit GetElevenGame(SoloHost& host) : CardGame(host, GAME_TYPE_GET_ELEVEN, "GetEleven solitaire card game") {}
+  explicit GetElevenGame(SoloHost& host)
+      : CardGame(host, GAME_TYPE_GET_ELEVEN, "GetEleven solitaire card game") {}
 
   void OpenTable() override;
   void AfterAction() override;

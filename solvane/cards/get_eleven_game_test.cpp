@@ -69,7 +69,8 @@ TEST_F(GetElevenTest, FirstDealIsFaceDownAndTheOpeningTurnsAllAndStartsTheWaste)
   EXPECT_EQ(PileText(m_pWaste), m_Game.GetCard(0)->GetLetters() + "+ ");
   EXPECT_EQ(m_pStock->m_arrCards.size(), 29u);
   EXPECT_EQ(m_Table.m_arrAnimations[21].nCommand, TABLE_TURN_IN_PLACE);
-  EXPECT_EQ(m_Table.m_arrAnimations[22], (Animation{TABLE_DEAL_FROM_STOCK, m_Game.GetCard(0)->GetLetters(), 5}));
+  EXPECT_EQ(m_Table.m_arrAnimations[22],
+            (Animation{TABLE_DEAL_FROM_STOCK, m_Game.GetCard(0)->GetLetters(), 5}));
 }
 
 TEST_F(GetElevenTest, ADealAfterTheOpeningLaysCardsFaceUpWithAWasteCard) {
@@ -143,7 +144,11 @@ TEST_F(GetElevenTest, UnsolvedBonusChargesStockWasteAndPyramidCards) {
   ClearTable(m_Game);
   for (int32_t i = 0; i < 52; ++i) {
     Card* pCard = m_Game.GetCard(i);
-    pCard->MoveTo(i < 10 ? m_pStock : i < 13 ? m_pWaste : i < 17 ? m_arrPositions[i - 13] : m_pFoundation, true);
+    pCard->MoveTo(i < 10   ? m_pStock
+                  : i < 13 ? m_pWaste
+                  : i < 17 ? m_arrPositions[i - 13]
+                           : m_pFoundation,
+                  true);
   }
   m_Game.CheckSolved();
   EXPECT_EQ(m_Game.GetSolvingBonus(), -119);

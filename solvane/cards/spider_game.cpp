@@ -6,7 +6,8 @@ void SpiderGame::BuildDeck() {
   m_arrDeck.reserve(104);
   for (int nPass = 0; nPass < 2; ++nPass)
     for (const char cSuit : std::string("ssss"))
-      for (const char* pRank = RANK_LETTERS; *pRank; ++pRank) m_arrDeck.push_back(std::make_unique<Card>(cSuit, *pRank));
+      for (const char* pRank = RANK_LETTERS; *pRank; ++pRank)
+        m_arrDeck.push_back(std::make_unique<Card>(cSuit, *pRank));
 }
 
 void SpiderGame::CreatePiles() {
@@ -23,7 +24,8 @@ void SpiderGame::Deal() {
   int32_t nColumn = 0;
   for (CardPile* pColumn : PilesOfType(PILE_TABLEAU)) {
     const int32_t nCards = nColumn++ < 4 ? 6 : 5;
-    for (int32_t i = 0; i < nCards && nNext < m_arrDeck.size(); ++i) m_arrDeck[nNext++]->MoveTo(pColumn, false);
+    for (int32_t i = 0; i < nCards && nNext < m_arrDeck.size(); ++i)
+      m_arrDeck[nNext++]->MoveTo(pColumn, false);
   }
   CardPile* pStock = FindPile(PILE_STOCK);
   for (size_t i = m_arrDeck.size(); i > nNext; --i) m_arrDeck[i - 1]->MoveTo(pStock, false);
@@ -49,7 +51,8 @@ void SpiderGame::OnPileClicked(CardPile* pPile) {
 // A deal needs every column to hold a card; it scores nothing.
 void SpiderGame::DealRow(CardPile* pStock) {
   const std::vector<CardPile*> arrColumns = PilesOfType(PILE_TABLEAU);
-  if (pStock->IsEmpty() || std::any_of(arrColumns.begin(), arrColumns.end(), [](CardPile* p) { return p->IsEmpty(); }))
+  if (pStock->IsEmpty() ||
+      std::any_of(arrColumns.begin(), arrColumns.end(), [](CardPile* p) { return p->IsEmpty(); }))
     return;
   for (size_t i = 0; i < arrColumns.size() && !pStock->IsEmpty(); ++i) {
     Card* pCard = pStock->GetTop();
@@ -103,9 +106,13 @@ void SpiderGame::RemoveRun(CardPile* pColumn, CardPile* pFoundation) {
 
 int32_t SpiderGame::GetMovePoints(int32_t nKind, int32_t, int32_t) {
   switch (nKind) {
-    case MOVE_TO_FOUNDATION: return 1000;
-    case MOVE_TURN_UP: return 20;
-    case MOVE_SHIFT: return 1;
-    default: return 0;
+    case MOVE_TO_FOUNDATION:
+      return 1000;
+    case MOVE_TURN_UP:
+      return 20;
+    case MOVE_SHIFT:
+      return 1;
+    default:
+      return 0;
   }
 }

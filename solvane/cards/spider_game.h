@@ -12,7 +12,8 @@ class SpiderGame : public CardGame {
   static constexpr int32_t NUM_COLUMNS = 10;
   static constexpr int32_t RUN_LENGTH = 13;
 
-  explicit SpiderGame(SoloHost& host) : CardGame(host, GAME_TYPE_SPIDER, "Spider solitaire card game") {}
+  explicit SpiderGame(SoloHost& host)
+      : CardGame(host, GAME_TYPE_SPIDER, "Spider solitaire card game") {}
 
   void OpenTable() override;
   void AfterAction() override;

@@ -26,7 +26,8 @@ class SpiderTest : public ::testing::Test {
   }
   // Every column gets one face-down card, so none is empty.
   void FillColumns() {
-    for (size_t i = 0; i < m_arrColumns.size(); ++i) LayFree(m_arrColumns[i], i < 5 ? "2" : "3", false);
+    for (size_t i = 0; i < m_arrColumns.size(); ++i)
+      LayFree(m_arrColumns[i], i < 5 ? "2" : "3", false);
   }
   FakeSoloHost m_Host;
   RecordingTable m_Table;
@@ -48,7 +49,8 @@ TEST_F(SpiderTest, DealGivesSixesThenFivesAndFiftyToTheStock) {
     EXPECT_EQ(m_arrColumns[i]->m_arrCards.size(), i < 4 ? 6u : 5u);
     EXPECT_FALSE(m_arrColumns[i]->GetTop()->m_bFaceUp);
   }
-  EXPECT_EQ(m_arrColumns[1]->m_arrCards[0], m_Game.GetCard(6)) << "dealt from the front of the deck";
+  EXPECT_EQ(m_arrColumns[1]->m_arrCards[0], m_Game.GetCard(6))
+      << "dealt from the front of the deck";
   EXPECT_EQ(m_pStock->m_arrCards.size(), 50u);
   EXPECT_EQ(m_pStock->GetTop(), m_Game.GetCard(54));
   EXPECT_EQ(m_pStock->m_arrCards[0], m_Game.GetCard(103));
@@ -81,8 +83,9 @@ TEST_F(SpiderTest, StockDealIsRefusedWhileAColumnIsEmptyAndOtherwiseFeedsEveryCo
   for (size_t i = 0; i < 10; ++i) {
     EXPECT_EQ(m_arrColumns[i]->GetTop(), arrDealt[i]) << "the stock's top card goes to column 0";
     EXPECT_TRUE(arrDealt[i]->m_bFaceUp);
-    EXPECT_EQ(m_Table.m_arrAnimations[i], (Animation{TABLE_DEAL_FROM_STOCK, "s" + std::string(1, arrDealt[i]->m_cRank),
-                                                     static_cast<int32_t>(i)}));
+    EXPECT_EQ(m_Table.m_arrAnimations[i],
+              (Animation{TABLE_DEAL_FROM_STOCK, "s" + std::string(1, arrDealt[i]->m_cRank),
+                         static_cast<int32_t>(i)}));
   }
   EXPECT_TRUE(m_Host.m_arrScores.empty()) << "dealing scores nothing";
   m_Game.OnPileClicked(m_pStock);
@@ -96,7 +99,8 @@ TEST_F(SpiderTest, ACompletedRunLeavesForTheFoundationAndItsFourteenthCardStays)
   LayFree(m_arrColumns[1], "9A");
   m_Game.AfterAction();
   EXPECT_TRUE(m_pFoundation->IsEmpty()) << "twelve cards are no run";
-  EXPECT_FALSE(m_Game.TryMove(m_arrColumns[1]->m_arrCards[0], m_arrColumns[0])) << "9 A is not a run";
+  EXPECT_FALSE(m_Game.TryMove(m_arrColumns[1]->m_arrCards[0], m_arrColumns[0]))
+      << "9 A is not a run";
   ASSERT_TRUE(m_Game.TryMove(m_arrColumns[1]->GetTop(), m_arrColumns[0]));
   m_Table.m_arrAnimations.clear();
   m_Game.AfterAction();
@@ -118,7 +122,8 @@ TEST_F(SpiderTest, ARunCompletedByAStockDealLeavesAfterTheDeal) {
   ClearTable(m_Game);
   FillColumns();
   LayFree(m_arrColumns[4], "KQJ098765432");
-  LayFree(m_pStock, "66665A5555", false);  // the stock's top goes to column 0, so the Ace to column 4
+  LayFree(m_pStock, "66665A5555",
+          false);  // the stock's top goes to column 0, so the Ace to column 4
   m_Game.OnPileClicked(m_pStock);
   ASSERT_EQ(m_arrColumns[4]->GetTop()->m_cRank, 'A');
   m_Game.AfterAction();

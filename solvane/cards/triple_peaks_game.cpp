@@ -43,7 +43,8 @@ void TriplePeaksGame::Deal() {
   CardPile* pStock = FindPile(PILE_STOCK);
   size_t nNext = 0;
   if (!IsTableOpening()) {
-    for (CardPile* pPosition : PilesOfType(PILE_TABLEAU)) m_arrDeck[nNext++]->MoveTo(pPosition, true);
+    for (CardPile* pPosition : PilesOfType(PILE_TABLEAU))
+      m_arrDeck[nNext++]->MoveTo(pPosition, true);
     m_arrDeck[nNext++]->MoveTo(FindPile(PILE_ROW), true);
   }
   for (size_t i = m_arrDeck.size(); i > nNext; --i) m_arrDeck[i - 1]->MoveTo(pStock, false);
@@ -84,9 +85,13 @@ void TriplePeaksGame::OnPileClicked(CardPile* pPile) {
 
 int32_t TriplePeaksGame::GetMovePoints(int32_t nKind, int32_t, int32_t) {
   switch (nKind) {
-    case MOVE_TO_FOUNDATION: return 20 * ++m_nStreak;
-    case MOVE_STOCK: m_nStreak = 0; return -5;
-    default: return 0;
+    case MOVE_TO_FOUNDATION:
+      return 20 * ++m_nStreak;
+    case MOVE_STOCK:
+      m_nStreak = 0;
+      return -5;
+    default:
+      return 0;
   }
 }
 

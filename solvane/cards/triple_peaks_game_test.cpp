@@ -41,7 +41,7 @@ TEST_F(TriplePeaksTest, TheFirstDealWaitsOnTheStockAndTheOpeningLaysThePeaksInLa
     EXPECT_EQ(a.nCommand, TABLE_DEAL_FROM_STOCK);
     arrIndexes.push_back(a.nIndex);
   }
-  EXPECT_EQ(arrIndexes, (std::vector<int32_t>{0, 1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6,
+  EXPECT_EQ(arrIndexes, (std::vector<int32_t>{0, 1, 2, 2, 3, 3, 3, 4, 4, 4, 5,  5,  5,  6, 6,
                                               6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10, 10, 18}));
   EXPECT_FALSE(m_Game.CheckSolved());
 }
@@ -79,8 +79,10 @@ TEST_F(TriplePeaksTest, EachPositionIsCoveredByTheTwoCardsHalfACellAboveIt) {
     EXPECT_FALSE(pPile->m_bShowPlace);
   }
   EXPECT_EQ(nCovered, 18);
-  EXPECT_EQ(m_arrPositions[0]->m_arrCoveredBy, (std::vector<CardPile*>{m_arrPositions[3], m_arrPositions[4]}));
-  EXPECT_EQ(m_arrPositions[8]->m_arrCoveredBy, (std::vector<CardPile*>{m_arrPositions[16], m_arrPositions[17]}));
+  EXPECT_EQ(m_arrPositions[0]->m_arrCoveredBy,
+            (std::vector<CardPile*>{m_arrPositions[3], m_arrPositions[4]}));
+  EXPECT_EQ(m_arrPositions[8]->m_arrCoveredBy,
+            (std::vector<CardPile*>{m_arrPositions[16], m_arrPositions[17]}));
 
   m_Game.OpenTable();
   EXPECT_FALSE(m_arrPositions[18]->IsCovered()) << "the bottom row is free at once";
@@ -104,12 +106,14 @@ TEST_F(TriplePeaksTest, TheWasteTakesOneRankUpOrDownWithKingAndAceTouching) {
     ClearTable(m_Game);
     Lay(m_Game, m_pWaste, {c.szWaste});
     Lay(m_Game, m_arrPositions[20], {c.szCard});
-    EXPECT_EQ(m_Game.CanDrop(FindCard(m_Game, c.szCard), m_pWaste), c.bAccepted) << c.szCard << " on " << c.szWaste;
+    EXPECT_EQ(m_Game.CanDrop(FindCard(m_Game, c.szCard), m_pWaste), c.bAccepted)
+        << c.szCard << " on " << c.szWaste;
   }
   ClearTable(m_Game);
   Lay(m_Game, m_arrPositions[20], {"h9"});
   EXPECT_TRUE(m_Game.CanDrop(FindCard(m_Game, "h9"), m_pWaste)) << "an empty waste takes any card";
-  EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "h9"), m_arrPositions[21])) << "positions take no drop";
+  EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "h9"), m_arrPositions[21]))
+      << "positions take no drop";
 }
 
 TEST_F(TriplePeaksTest, ConsecutiveCardsRaiseTheStreakAndAStockDrawBreaksIt) {
@@ -124,7 +128,8 @@ TEST_F(TriplePeaksTest, ConsecutiveCardsRaiseTheStreakAndAStockDrawBreaksIt) {
   EXPECT_EQ(m_Game.GetStreak(), 3);
   m_Game.OnPileClicked(m_pStock);
   EXPECT_EQ(PileText(m_pWaste), "h7+ s8+ s9+ s0+ c3+ ");
-  EXPECT_FALSE(m_Game.TryMove(FindCard(m_Game, "s0"), m_arrPositions[18])) << "nothing leaves the waste";
+  EXPECT_FALSE(m_Game.TryMove(FindCard(m_Game, "s0"), m_arrPositions[18]))
+      << "nothing leaves the waste";
   m_Game.OnPileClicked(m_pStock);
   m_Game.OnPileClicked(m_arrPositions[21]);
   EXPECT_TRUE(m_Game.TryMove(FindCard(m_Game, "s2"), m_pWaste));
