@@ -2,6 +2,8 @@
 // every card stays in exactly one pile, every point comes from a rule of the game (checked
 // against a small model of its point table), and every game ends, solved or by the time
 // limit; the three games that cannot go on for ever reach a table with no move left.
+// Sections: the player and its point model, random play, the end of the games that run
+// out, the games.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,6 +55,7 @@ bool CanPickUp(const Card* pCard) {
   return pPile->m_nType == PILE_TABLEAU || pPile->GetTop() == pCard;
 }
 
+// ---- the player and its point model --------------------------------------------------
 // One action and the points the game's own table gives it, from what the table looked like.
 class Player {
  public:
