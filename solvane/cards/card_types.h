@@ -88,6 +88,11 @@ class CardPile {
   int32_t m_nLayer = 0;
 };
 
+// What the card table lets a player pick up: never from a covered pile or one that gives
+// nothing; in a column any face-up card (the cards above it come along), elsewhere only
+// the top card.
+bool CanPickUp(const Card* pCard);
+
 // The card table as the rules see it: every card a rule moves is animated through it.
 class CardTable {
  public:

@@ -47,14 +47,6 @@ int32_t CountOf(const CardGame& game, int32_t nType) {
   return n;
 }
 
-// What a player can pick up: never from a covered pile or a pile that gives nothing; in a
-// column any face-up card (the run above comes along), elsewhere only the top card.
-bool CanPickUp(const Card* pCard) {
-  const CardPile* pPile = pCard ? pCard->m_pPile : nullptr;
-  if (!pPile || pPile->HasFlag(PF_NO_TAKE) || pPile->IsCovered() || !pCard->m_bFaceUp) return false;
-  return pPile->m_nType == PILE_TABLEAU || pPile->GetTop() == pCard;
-}
-
 // ---- the player and its point model --------------------------------------------------
 // One action and the points the game's own table gives it, from what the table looked like.
 class Player {
