@@ -20,7 +20,9 @@ class RecordingTable : public CardTable {
   void AnimateCard(int32_t nCommand, Card* pCard, CardPile*, CardPile*, int32_t nIndex) override {
     m_arrAnimations.push_back({nCommand, pCard ? pCard->GetLetters() : "", nIndex});
   }
+  bool IsOpening() const override { return m_bOpening; }
   std::vector<Animation> m_arrAnimations;
+  bool m_bOpening = true;
 };
 
 inline Card* FindCard(const CardGame& game, const std::string& strLetters) {

@@ -72,6 +72,18 @@ void CardGame::Animate(int32_t nCommand, Card* pCard, CardPile* pSource, CardPil
   if (m_pTable) m_pTable->AnimateCard(nCommand, pCard, pSource, pTarget, nIndex);
 }
 
+void CardGame::ScoreMove(int32_t nKind, int32_t nCount) {
+  const int32_t nPoints = GetMovePoints(nKind, nCount, 0);
+  if (nPoints != 0) GetHost().AddScore(nPoints);
+}
+
+std::vector<CardPile*> CardGame::PilesOfType(int32_t nType) const {
+  std::vector<CardPile*> arrPiles;
+  for (const auto& pPile : m_arrPiles)
+    if (pPile->m_nType == nType) arrPiles.push_back(pPile.get());
+  return arrPiles;
+}
+
 // ---- stacking and drop tests ---------------------------------------------------------
 bool CardGame::CanStack(const Card* pLower, const Card* pUpper, uint32_t dwFlags) const {
   if (!pLower || !pUpper || !pLower->m_bFaceUp || !pUpper->m_bFaceUp) return false;
@@ -132,9 +144,7 @@ void CardGame::DoMove(Card* pCard, CardPile* pTarget) {
   if (!pCard || !pTarget || !pCard->m_pPile || pCard->m_pPile == pTarget) return;
   CardPile* pSource = pCard->m_pPile;
   const int32_t nCount = pSource->MoveRunTo(pCard, pTarget, m_pTable);
-  const int32_t nKind = GetMoveKind(pSource, pTarget, pCard);
-  const int32_t nPoints = GetMovePoints(nKind, nCount, 0);
-  if (nPoints != 0) GetHost().AddScore(nPoints);
+  ScoreMove(GetMoveKind(pSource, pTarget, pCard), nCount);
 }
 
 // The exact pair of pile types first, then "any pile to" and "from any pile"; a shift

@@ -23,6 +23,8 @@ class CardGame : public SoloGame {
 
   void SetTable(CardTable* pTable) { m_pTable = pTable; }
   CardTable* GetTable() const { return m_pTable; }
+  // Without a table the game is still at its first deal, which is always an opening one.
+  bool IsTableOpening() const { return !m_pTable || m_pTable->IsOpening(); }
 
   void Reset() override;
   void NewGame() override;
@@ -33,7 +35,8 @@ class CardGame : public SoloGame {
   virtual bool TryMove(Card* pCard, CardPile* pTarget);
   virtual std::string GetRankLetters() const { return RANK_LETTERS; }
   virtual void OnPileClicked(CardPile*) {}
-  virtual int32_t GetMovePoints(int32_t nKind, int32_t nCount, int32_t nExtra) const = 0;
+  // Not const: Triple Peaks counts its streak here.
+  virtual int32_t GetMovePoints(int32_t nKind, int32_t nCount, int32_t nExtra) = 0;
   virtual void BuildDeck() { BuildStandardDeck(); }
   virtual void CreatePiles() = 0;
   virtual void Deal() = 0;
@@ -56,6 +59,9 @@ class CardGame : public SoloGame {
   void BuildStandardDeck();
   CardPile* AddPile(int32_t nType, int32_t nCol, int32_t nRow, uint32_t dwFlags);
   void Animate(int32_t nCommand, Card* pCard, CardPile* pSource, CardPile* pTarget, int32_t nIndex) const;
+  // The points of a move kind go to the session's score.
+  void ScoreMove(int32_t nKind, int32_t nCount);
+  std::vector<CardPile*> PilesOfType(int32_t nType) const;
 
   std::vector<std::unique_ptr<Card>> m_arrDeck;
   std::vector<std::unique_ptr<CardPile>> m_arrPiles;

@@ -49,3 +49,9 @@ int32_t CardPile::MoveRunTo(Card* pCard, CardPile* pTarget, CardTable* pTable) {
   m_arrCards.erase(m_arrCards.begin() + nIndex, m_arrCards.end());
   return static_cast<int32_t>(arrRun.size());
 }
+
+bool CanPickUp(const Card* pCard) {
+  const CardPile* pPile = pCard ? pCard->m_pPile : nullptr;
+  if (!pPile || pPile->HasFlag(PF_NO_TAKE) || pPile->IsCovered() || !pCard->m_bFaceUp) return false;
+  return pPile->m_nType == PILE_TABLEAU || pPile->GetTop() == pCard;
+}

@@ -38,7 +38,8 @@ enum MoveKind : int32_t {
 
 // Commands of the card table's card animation.
 enum TableCommand : int32_t {
-  TABLE_TURN_IN_PLACE = 1, TABLE_STOCK_TO_WASTE = 2, TABLE_TURN_DEALT = 4, TABLE_MOVE_RUN = 7,
+  TABLE_TURN_IN_PLACE = 1, TABLE_STOCK_TO_WASTE = 2, TABLE_DEAL_FROM_STOCK = 3, TABLE_TURN_DEALT = 4,
+  TABLE_TO_FOUNDATION = 5, TABLE_FLY_TO_PLACE = 6, TABLE_MOVE_RUN = 7,
 };
 
 class Card {
@@ -87,9 +88,17 @@ class CardPile {
   int32_t m_nLayer = 0;
 };
 
+// What the card table lets a player pick up: never from a covered pile or one that gives
+// nothing; in a column any face-up card (the cards above it come along), elsewhere only
+// the top card.
+bool CanPickUp(const Card* pCard);
+
 // The card table as the rules see it: every card a rule moves is animated through it.
 class CardTable {
  public:
   virtual ~CardTable() = default;
   virtual void AnimateCard(int32_t nCommand, Card* pCard, CardPile* pSource, CardPile* pTarget, int32_t nIndex) = 0;
+  // Set when the table is made, cleared when it runs the game's opening step: a deal made
+  // while it is set leaves the cards for the opening step to lay out.
+  virtual bool IsOpening() const = 0;
 };

@@ -27,7 +27,7 @@ void FreeCellGame::OpenTable() {
     }
 }
 
-int32_t FreeCellGame::GetMovePoints(int32_t nKind, int32_t, int32_t) const {
+int32_t FreeCellGame::GetMovePoints(int32_t nKind, int32_t, int32_t) {
   switch (nKind) {
     case MOVE_TO_FOUNDATION: return 100;
     case MOVE_SHIFT: return 1;

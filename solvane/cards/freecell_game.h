@@ -11,7 +11,7 @@ class FreeCellGame : public CardGame {
   explicit FreeCellGame(SoloHost& host) : CardGame(host, GAME_TYPE_FREECELL, "FreeCell solitaire card game") {}
 
   void OpenTable() override;
-  int32_t GetMovePoints(int32_t nKind, int32_t nCount, int32_t nExtra) const override;
+  int32_t GetMovePoints(int32_t nKind, int32_t nCount, int32_t nExtra) override;
   void CreatePiles() override;
   void Deal() override;
   bool AcceptsDrop(Card* pCard, CardPile* pTarget) const override;

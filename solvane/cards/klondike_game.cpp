@@ -65,7 +65,7 @@ void KlondikeGame::DrawFromStock(CardPile* pStock, CardPile* pWaste) {
   }
 }
 
-int32_t KlondikeGame::GetMovePoints(int32_t nKind, int32_t, int32_t) const {
+int32_t KlondikeGame::GetMovePoints(int32_t nKind, int32_t, int32_t) {
   switch (nKind) {
     case MOVE_TO_FOUNDATION: return 100;
     case MOVE_WASTE_TO_TABLEAU: return 50;

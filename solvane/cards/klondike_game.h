@@ -14,7 +14,7 @@ class KlondikeGame : public CardGame {
 
   void OpenTable() override;
   void OnPileClicked(CardPile* pPile) override;
-  int32_t GetMovePoints(int32_t nKind, int32_t nCount, int32_t nExtra) const override;
+  int32_t GetMovePoints(int32_t nKind, int32_t nCount, int32_t nExtra) override;
   void CreatePiles() override;
   void Deal() override;
 
