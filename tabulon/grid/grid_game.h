@@ -39,6 +39,7 @@ struct GridGameSetup {
   char cNotationLetter = 0;
   const char* pszDefaultSetup = "";
   int nInput = INPUT_SELECT_MOVE;
+  const char* pszLetters = "";  // the game's piece letters in upper case; a reader refuses others
 };
 
 class GridGame : public BoardGame {
@@ -78,6 +79,9 @@ public:
   std::vector<TurnActionItem>& GetTurnActionItems() { return m_arrTurnAction; }
   const std::vector<TurnActionItem>& GetTurnActionItems() const { return m_arrTurnAction; }
   const std::string& GetDefaultSetup() const { return m_strDefaultSetup; }
+  const GridGameSetup& GetSetup() const { return m_setup; }
+  // Is the letter, in either case, one of this game's pieces?
+  bool IsGameLetter(char cLetter) const;
   int GetMoverColour() const;
 
 private:
@@ -87,7 +91,9 @@ private:
   void ReplayItem(const TurnActionItem& item, bool bCaptured);
   TokenList::iterator FindToken(const Token& token);
   TokenMotions* Motions() const;
+  void MarkChainCell();
 
+  GridGameSetup m_setup;
   int m_nKind;
   std::string m_strDefaultSetup;
   GameBoard m_board;
