@@ -133,15 +133,25 @@ bool CheckersRules::SetRulesField(int nId, const std::string& strText) {
 
 // Pieces stand on the playing cells; an open chain belongs to a piece of the side to move,
 // and a pending crowning to the man of that chain.
-bool CheckersRules::AcceptsPosition(GridGame& grid) {
+bool CheckersRules::AcceptsPosition(GridGame& grid, std::string& strWhy) {
   const GameBoard& board = grid.GetBoard();
   for (const auto& pToken : grid.GetTokens()) {
-    if (pToken->GetCell() && pToken->GetCell()->nColour != PLAYING_COLOUR) return false;
+    if (pToken->GetCell() && pToken->GetCell()->nColour != PLAYING_COLOUR) {
+      strWhy = "a piece stands on a light cell";
+      return false;
+    }
   }
   if (m_nChainCell >= 0) {
     const Token* pChain = board.TokenAt(m_nChainCell);
-    if (!pChain || pChain->GetColour() != grid.GetMoverColour()) return false;
+    if (!pChain || pChain->GetColour() != grid.GetMoverColour()) {
+      strWhy = "the chain cell holds no piece of the side to move";
+      return false;
+    }
   }
-  return m_nPromotionCell < 0 ||
-         (m_nPromotionCell == m_nChainCell && IsMan(board.TokenAt(m_nPromotionCell)));
+  if (m_nPromotionCell >= 0 &&
+      (m_nPromotionCell != m_nChainCell || !IsMan(board.TokenAt(m_nPromotionCell)))) {
+    strWhy = "the crowning cell is not the chain cell of a man";
+    return false;
+  }
+  return true;
 }

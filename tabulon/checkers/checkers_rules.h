@@ -30,7 +30,7 @@ class CheckersRules : public GameRules {
   std::unique_ptr<GameRules> Clone() const override {
     return std::make_unique<CheckersRules>(*this);
   }
-  bool AcceptsPosition(GridGame& grid) override;
+  bool AcceptsPosition(GridGame& grid, std::string& strWhy) override;
 
   // Has some piece of the colour a capture (mode 2), or any move at all (mode 0)?
   static bool SideHasCapture(const GridGame& grid, int nColour);

@@ -54,23 +54,35 @@ bool ChessRules::SetRulesField(int nId, const std::string& strText) {
   return true;
 }
 
-// The cell a double step passed over lies on row 2 (white's) or row 5 (black's), is empty,
-// and the pawn that made the step stands just beyond it.
-bool ChessRules::AcceptsPosition(GridGame& grid) {
+bool ChessRules::AcceptsPosition(GridGame& grid, std::string& strWhy) {
   const GameBoard& board = grid.GetBoard();
   for (int nColour : {COLOUR_WHITE, COLOUR_BLACK}) {
-    if (CountPieces(grid, nColour, 'K') != 1) return false;
+    if (CountPieces(grid, nColour, 'K') != 1) {
+      strWhy = "a side has not exactly one king";
+      return false;
+    }
   }
-  if (m_nEnPassant >= 0) {
-    const int nRow = m_nEnPassant / SIZE;
-    if ((nRow != 2 && nRow != 5) || board.TokenAt(m_nEnPassant)) return false;
-    const Token* pPawn = board.TokenAt(CapturedByEnPassant(m_nEnPassant));
-    const int nPawnColour = nRow == 2 ? COLOUR_WHITE : COLOUR_BLACK;
-    if (!pPawn || pPawn->GetUpperLetter() != 'P' || pPawn->GetColour() != nPawnColour) return false;
+  if (m_nEnPassant >= 0 && !IsEnPassantCellFitting(board)) {
+    strWhy = "no pawn has just passed over the en-passant cell";
+    return false;
   }
   // The side not to move in check could lose its king; the one such position the session
   // keeps is a finished game's, whose record still names the last mover.
   const int nMover = grid.GetMoverColour();
   const int nKing = FindPiece(grid, OtherColour(nMover), 'K');
-  return !IsCellAttacked(board, nMover, nKing) || GetResult(grid, nMover) != TURN_NEXT;
+  if (IsCellAttacked(board, nMover, nKing) && GetResult(grid, nMover) == TURN_NEXT) {
+    strWhy = "the side not to move is in check";
+    return false;
+  }
+  return true;
+}
+
+// The cell a double step passed over lies on row 2 (white's) or row 5 (black's), is empty,
+// and the pawn that made the step stands just beyond it.
+bool ChessRules::IsEnPassantCellFitting(const GameBoard& board) const {
+  const int nRow = m_nEnPassant / SIZE;
+  if ((nRow != 2 && nRow != 5) || board.TokenAt(m_nEnPassant)) return false;
+  const Token* pPawn = board.TokenAt(CapturedByEnPassant(m_nEnPassant));
+  const int nPawnColour = nRow == 2 ? COLOUR_WHITE : COLOUR_BLACK;
+  return pPawn && pPawn->GetUpperLetter() == 'P' && pPawn->GetColour() == nPawnColour;
 }

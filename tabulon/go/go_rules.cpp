@@ -82,6 +82,8 @@ bool GoRules::SetRulesField(int nId, const std::string& strText) {
 }
 
 // The ko cell holds the stone that has just taken one.
-bool GoRules::AcceptsPosition(GridGame& grid) {
-  return m_nKoCell < 0 || grid.GetBoard().TokenAt(m_nKoCell);
+bool GoRules::AcceptsPosition(GridGame& grid, std::string& strWhy) {
+  if (m_nKoCell < 0 || grid.GetBoard().TokenAt(m_nKoCell)) return true;
+  strWhy = "the ko cell holds no stone";
+  return false;
 }

@@ -28,7 +28,7 @@ class GoRules : public GameRules {
   bool SetRulesField(int nId, const std::string& strText) override;
   int MustContinueCell() const override { return -1; }
   std::unique_ptr<GameRules> Clone() const override { return std::make_unique<GoRules>(*this); }
-  bool AcceptsPosition(GridGame& grid) override;
+  bool AcceptsPosition(GridGame& grid, std::string& strWhy) override;
 
   // With a stone of the colour on the empty cell (a test only): the stones of the other
   // colour's groups left without a liberty, in cell index order.

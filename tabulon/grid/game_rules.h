@@ -34,8 +34,9 @@ public:
   // A copy with the same fields: a position from the peer is tried on a scratch game first.
   virtual std::unique_ptr<GameRules> Clone() const = 0;
   // Is what the grid holds (pieces, counter and fields, the host's mover) a position of
-  // this game? Asked of the scratch game before a read position is taken.
-  virtual bool AcceptsPosition(GridGame&) { return true; }
+  // this game? Asked of the scratch game before a read position is taken; strWhy gets the
+  // reason of a refusal.
+  virtual bool AcceptsPosition(GridGame&, std::string& /*strWhy*/) { return true; }
 
   int GetCounter() const { return m_nCounter; }
   void SetCounter(int nCounter) { m_nCounter = nCounter; }

@@ -24,7 +24,12 @@ void GridGame::LoadDefaultSetup() { LoadPosition(m_strDefaultSetup); }
 // A position taken in the middle of a chain goes on with it, as after the jump itself.
 bool GridGame::LoadPosition(const std::string& strPosition) {
   m_board.ClearSelection();
-  if (!PositionCodec(*this).ReadAll(strPosition)) return false;
+  PositionCodec codec(*this);
+  if (!codec.ReadAll(strPosition)) {
+    m_strLoadError = codec.GetError();
+    return false;
+  }
+  m_strLoadError.clear();
   MarkChainCell();
   return true;
 }

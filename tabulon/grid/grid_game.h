@@ -50,6 +50,8 @@ public:
   void Reset() override;
   void LoadDefaultSetup() override;
   bool LoadPosition(const std::string& strPosition) override;
+  // Why the last LoadPosition refused its text; empty after one that read it.
+  const std::string& GetLoadError() const { return m_strLoadError; }
   std::string SavePosition() const override;
   bool ApplyTurnAction(const std::string& strAction) override;
   std::string GetTurnAction() const override;
@@ -103,4 +105,5 @@ private:
   char m_cNotationLetter;
   std::vector<TurnActionItem> m_arrTurnAction;
   int m_nInput;
+  std::string m_strLoadError;
 };

@@ -58,9 +58,14 @@ std::string PositionCodec::WriteCellLists(const GridGame& grid) {
   return "W" + arrLists[0] + ":B" + arrLists[1];
 }
 
+bool PositionCodec::Refuse(const char* pszWhy) const {
+  m_strError = pszWhy;
+  return false;
+}
+
 bool PositionCodec::ReadAll(const std::string& strText) {
   for (char c : strText) {
-    if (static_cast<unsigned char>(c) > 0x7F) return false;
+    if (static_cast<unsigned char>(c) > 0x7F) return Refuse("a byte above 0x7F");
   }
   const std::vector<std::string_view> fields = SplitFields(strText);
   Placements placements;
@@ -73,7 +78,9 @@ bool PositionCodec::ReadAll(const std::string& strText) {
   int nCounter = rules.GetCounter();
   if (fields.size() >= 2) {
     nCounter = 0;
-    if (!fields[1].empty() && fields[1][0] != '-' && !ReadNumber(fields[1], nCounter)) return false;
+    if (!fields[1].empty() && fields[1][0] != '-' && !ReadNumber(fields[1], nCounter)) {
+      return Refuse("the counter is not a number");
+    }
   }
   if (!IsAccepted(fields, nCounter, placements) || !ReadRulesFields(rules, fields)) return false;
   rules.SetCounter(nCounter);
@@ -88,15 +95,15 @@ bool PositionCodec::IsAccepted(const std::vector<std::string_view>& fields, int 
   GridGame scratch(m_grid.GetSetup(), m_grid.GetRules().Clone());
   scratch.SetHost(m_grid.GetHost());
   GameRules& rules = scratch.GetRules();
-  if (!ReadRulesFields(rules, fields)) return false;
+  if (!ReadRulesFields(rules, fields)) return Refuse("field 3 or 4 holds no value of this game");
   rules.SetCounter(nCounter);
   for (const auto& [nCell, cLetter] : placements) {
     std::unique_ptr<Token> pToken = Token::Create(cLetter);
-    if (!pToken) return false;
+    if (!pToken) return Refuse("a letter that is no piece");
     scratch.GetBoard().CellAtIndex(nCell).SetToken(pToken.get());
     scratch.GetTokens().push_back(std::move(pToken));
   }
-  return rules.AcceptsPosition(scratch);
+  return rules.AcceptsPosition(scratch, m_strError);
 }
 
 bool PositionCodec::ReadRulesFields(GameRules& rules, const std::vector<std::string_view>& fields) {
@@ -111,28 +118,30 @@ bool PositionCodec::ReadRanks(std::string_view field, Placements& placements) co
   int x = 0, y = n - 1;
   for (char c : field) {
     if (c == '/') {
-      if (x != n || y == 0) return false;
+      if (x != n || y == 0) return Refuse("a row without its cells or a row too many");
       x = 0;
       --y;
     } else if (c >= '1' && c <= '9') {
       x += c - '0';
-      if (x > n) return false;
+      if (x > n) return Refuse("a row of too many cells");
     } else {
-      if (!m_grid.IsGameLetter(c) || x >= n) return false;
+      if (!m_grid.IsGameLetter(c)) return Refuse("a letter that is no piece of this game");
+      if (x >= n) return Refuse("a row of too many cells");
       placements.emplace_back(y * n + x, c);
       ++x;
     }
   }
-  return y == 0 && x == n;
+  return y == 0 && x == n ? true : Refuse("too few rows or cells");
 }
 
 // "W" and the white pieces, ":", "B" and the black ones (either case).
 bool PositionCodec::ReadCellLists(std::string_view field, Placements& placements) const {
   const size_t nColon = field.find(':');
-  if (nColon == std::string_view::npos) return false;
+  if (nColon == std::string_view::npos) return Refuse("the board has no ':'");
   const std::string_view white = field.substr(0, nColon), black = field.substr(nColon + 1);
-  if (white.empty() || ToUpper(white[0]) != 'W' || black.empty() || ToUpper(black[0]) != 'B')
-    return false;
+  if (white.empty() || ToUpper(white[0]) != 'W' || black.empty() || ToUpper(black[0]) != 'B') {
+    return Refuse("the board is not \"W\" cells \":B\" cells");
+  }
   return ReadCellList(white, placements) && ReadCellList(black, placements);
 }
 
@@ -143,12 +152,14 @@ bool PositionCodec::ReadCellList(std::string_view part, Placements& placements) 
     if (item.empty()) continue;
     const bool bLettered = item[0] > '9';
     const char cLetter = bLettered ? item[0] : m_grid.GetNotationLetter();
-    if (!m_grid.IsGameLetter(cLetter)) return false;
+    if (!m_grid.IsGameLetter(cLetter)) return Refuse("a letter that is no piece of this game");
     int nNumber = 0;
-    if (!ReadNumber(bLettered ? item.substr(1) : item, nNumber) || nNumber < 1 || nNumber > nCells)
-      return false;
+    if (!ReadNumber(bLettered ? item.substr(1) : item, nNumber) || nNumber < 1 ||
+        nNumber > nCells) {
+      return Refuse("a cell number off the board");
+    }
     for (const auto& placed : placements) {
-      if (placed.first == nNumber - 1) return false;  // a cell named twice
+      if (placed.first == nNumber - 1) return Refuse("a cell named twice");
     }
     placements.emplace_back(nNumber - 1, bWhite ? ToUpper(cLetter) : ToLower(cLetter));
   }

@@ -24,8 +24,10 @@ public:
 
   static std::string WriteAll(const GridGame& grid);
   bool ReadAll(const std::string& strText);
+  // Why the last read was refused.
+  const std::string& GetError() const { return m_strError; }
 
-private:
+ private:
   using Placements = std::vector<std::pair<int, char>>;  // cell index, letter
 
   static std::string WriteRanks(const GridGame& grid);
@@ -38,7 +40,9 @@ private:
                   const Placements& placements) const;
   void PlaceTokens(const Placements& placements);
   Token* AcquireToken(char cLetter);
+  bool Refuse(const char* pszWhy) const;
 
   GridGame& m_grid;
   TokenList m_arrPool;
+  mutable std::string m_strError;
 };

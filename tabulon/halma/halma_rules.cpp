@@ -1,5 +1,6 @@
 #include "tabulon/halma/halma_rules.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "tabulon/grid/grid_game.h"
@@ -38,7 +39,9 @@ bool HalmaRules::IsLegalMove(GridGame& grid, int nCell) {
   if (!board.IsValidIndex(nCell) || board.TokenAt(nCell) || !pSelection || !pSelection->pToken)
     return false;
   if (m_nChainCell >= 0 && pSelection->nIndex != m_nChainCell) return false;
-  return pSelection->pToken->CanMoveTo(board, nCell);
+  m_arrTargets.clear();  // the keg's CanMoveTo, on a list kept between calls
+  pSelection->pToken->GenerateMoves(board, m_arrTargets, MOVES_NOW);
+  return std::find(m_arrTargets.begin(), m_arrTargets.end(), nCell) != m_arrTargets.end();
 }
 
 void HalmaRules::BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) {
@@ -95,8 +98,10 @@ bool HalmaRules::SetRulesField(int nId, const std::string& strText) {
   return strText.empty() || strText == "-";
 }
 
-bool HalmaRules::AcceptsPosition(GridGame& grid) {
+bool HalmaRules::AcceptsPosition(GridGame& grid, std::string& strWhy) {
   if (m_nChainCell < 0) return true;
   const Token* pChain = grid.GetBoard().TokenAt(m_nChainCell);
-  return pChain && pChain->GetColour() == grid.GetMoverColour();
+  if (pChain && pChain->GetColour() == grid.GetMoverColour()) return true;
+  strWhy = "the chain cell holds no keg of the side to move";
+  return false;
 }

@@ -29,7 +29,7 @@ class HalmaRules : public GameRules {
   bool SetRulesField(int nId, const std::string& strText) override;
   int MustContinueCell() const override { return m_nChainCell; }
   std::unique_ptr<GameRules> Clone() const override { return std::make_unique<HalmaRules>(*this); }
-  bool AcceptsPosition(GridGame& grid) override;
+  bool AcceptsPosition(GridGame& grid, std::string& strWhy) override;
 
   // Every keg of the colour on the board stands within 4 steps (|dx| + |dy|) of the far corner.
   static bool IsHome(const GridGame& grid, int nColour);
@@ -37,4 +37,5 @@ class HalmaRules : public GameRules {
 
  private:
   int m_nChainCell = -1;
+  std::vector<int> m_arrTargets;  // scratch of IsLegalMove
 };

@@ -3,11 +3,15 @@
 #include "tabulon/board/board_game_host.h"
 #include "tabulon/grid/grid_game.h"
 
+// A line can only start next to a disc of the other colour: the walk is tried only there.
 bool ReversiRules::IsLegalFor(const GameBoard& board, int nCell, int nColour) {
   if (!board.IsValidIndex(nCell) || board.TokenAt(nCell)) return false;
+  const int nOther = OtherColour(nColour);
   std::vector<int> line;
   for (int nDir = 0; nDir < NUM_DIRECTIONS; ++nDir) {
-    board.FlipLine(line, nCell, nDir, OtherColour(nColour));
+    const int nNext = board.Neighbour(nCell, nDir, false);
+    if (nNext < 0 || !board.TokenAt(nNext) || board.TokenAt(nNext)->GetColour() != nOther) continue;
+    board.FlipLine(line, nCell, nDir, nOther);
     if (!line.empty()) return true;
   }
   return false;

@@ -150,6 +150,7 @@ int GamesPerKind() {
 
 struct KindRun {
   int nKind;
+  uint32_t nFirstGame;
   int nGames;     // in CI, unless LUDO_BACK_TO_BACK_GAMES says otherwise
   int nMaxSteps;  // random halma may never reach a goal: such a game stops here
 };
@@ -160,7 +161,8 @@ TEST_P(BackToBack, RandomGamesStayInStep) {
   const KindRun run = GetParam();
   const int nGames = GamesPerKind() > 0 ? GamesPerKind() : run.nGames;
   int nSteps = 0, nDecided = 0, nFinished = 0;
-  for (uint32_t nGame = 1; nGame <= static_cast<uint32_t>(nGames); ++nGame) {
+  for (uint32_t nGame = run.nFirstGame; nGame < run.nFirstGame + static_cast<uint32_t>(nGames);
+       ++nGame) {
     Client first(GameSetup(run.nKind, MODE_NETWORK, 0, nGame, nGame));
     Client second(GameSetup(run.nKind, MODE_NETWORK, 1, nGame, nGame));
     ASSERT_TRUE(first.created && second.created);
@@ -199,28 +201,23 @@ TEST_P(BackToBack, RandomGamesStayInStep) {
 }
 
 std::string KindName(const ::testing::TestParamInfo<KindRun>& info) {
-  switch (info.param.nKind) {
-    case GAME_TYPE_CHESS:
-      return "Chess";
-    case GAME_TYPE_CHECKERS:
-      return "Checkers";
-    case GAME_TYPE_HALMA:
-      return "Halma";
-    case GAME_TYPE_GO:
-      return "Go";
-    case GAME_TYPE_REVERSI:
-      return "Reversi";
-    default:
-      return "Gomoku";
-  }
+  static const char* const NAMES[16] = {"", "",      "", "",   "",        "Chess", "", "Checkers",
+                                        "", "Halma", "", "Go", "Reversi", "",      "", "Gomoku"};
+  return NAMES[info.param.nKind] + std::to_string(info.param.nFirstGame);
 }
 
-// Each kind about ten seconds in the sanitized build.
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, BackToBack,
-    ::testing::Values(KindRun{GAME_TYPE_CHESS, 40, 1000}, KindRun{GAME_TYPE_CHECKERS, 100, 1000},
-                      KindRun{GAME_TYPE_HALMA, 5, 1000}, KindRun{GAME_TYPE_GO, 10, 1000},
-                      KindRun{GAME_TYPE_REVERSI, 60, 1000}, KindRun{GAME_TYPE_GOMOKU, 25, 1000}),
-    KindName);
+// Each run about ten seconds in the sanitized build; chess in four runs that CTest runs side
+// by side.
+INSTANTIATE_TEST_SUITE_P(Kinds, BackToBack,
+                         ::testing::Values(KindRun{GAME_TYPE_CHESS, 1, 50, 1000},
+                                           KindRun{GAME_TYPE_CHESS, 51, 50, 1000},
+                                           KindRun{GAME_TYPE_CHESS, 101, 50, 1000},
+                                           KindRun{GAME_TYPE_CHESS, 151, 50, 1000},
+                                           KindRun{GAME_TYPE_CHECKERS, 1, 100, 1000},
+                                           KindRun{GAME_TYPE_HALMA, 1, 5, 1000},
+                                           KindRun{GAME_TYPE_GO, 1, 10, 1000},
+                                           KindRun{GAME_TYPE_REVERSI, 1, 60, 1000},
+                                           KindRun{GAME_TYPE_GOMOKU, 1, 25, 1000}),
+                         KindName);
 
 }  // namespace

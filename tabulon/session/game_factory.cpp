@@ -12,13 +12,21 @@
 
 std::unique_ptr<BoardGame> CreateBoardGame(int nKind, BackgammonHost& backgammonHost) {
   switch (nKind) {
-    case GAME_TYPE_CHESS: return std::make_unique<ChessGame>();
-    case GAME_TYPE_CHECKERS: return std::make_unique<CheckersGame>();
-    case GAME_TYPE_HALMA: return std::make_unique<HalmaGame>();
-    case GAME_TYPE_BACKGAMMON: return std::make_unique<BackgammonGame>(backgammonHost);
-    case GAME_TYPE_GO: return std::make_unique<GoGame>();
-    case GAME_TYPE_REVERSI: return std::make_unique<ReversiGame>();
-    case GAME_TYPE_GOMOKU: return std::make_unique<GomokuGame>();
-    default: return nullptr;
+    case GAME_TYPE_CHESS:
+      return std::make_unique<ChessGame>();
+    case GAME_TYPE_CHECKERS:
+      return std::make_unique<CheckersGame>();
+    case GAME_TYPE_HALMA:
+      return std::make_unique<HalmaGame>();
+    case GAME_TYPE_BACKGAMMON:
+      return std::make_unique<BackgammonGame>(backgammonHost);
+    case GAME_TYPE_GO:
+      return std::make_unique<GoGame>();
+    case GAME_TYPE_REVERSI:
+      return std::make_unique<ReversiGame>();
+    case GAME_TYPE_GOMOKU:
+      return std::make_unique<GomokuGame>();
+    default:
+      return nullptr;
   }
 }
