@@ -1,5 +1,9 @@
 #include "tabulon/checkers/checkers_rules.h"
 
+// Sections: selection and the capture duty (CanSelect, SideHasCapture, IsLegalMove); a move's
+// changes, chain and crowning (BuildMoveChanges, MoveEffects); the result (GetResult); the
+// position fields and the test of a read position.
+
 #include <algorithm>
 
 #include "tabulon/grid/grid_game.h"

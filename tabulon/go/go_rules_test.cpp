@@ -9,6 +9,9 @@
 #include "tabulon/go/go_game.h"
 #include "tabulon/grid/test_host.h"
 
+// Sections: play through the cell input (ko, suicide, 21 captures, passes, refused
+// positions); the capture test against a plain flood fill on random boards.
+
 namespace {
 
 constexpr int N = 13;

@@ -13,6 +13,10 @@
 // (BuildMoveChanges), whether the turn goes on (MoveEffects). Every step is taken back from
 // a snapshot of the tokens' cells, the rules' fields and the scores; tokens the rules take
 // off the board stay in the game's list meanwhile.
+//
+// Sections: CountHost and Snapshot; GridCounter: carrying out changes and effects, a turn's
+// end (FinishTurn, NextPly), checkers steps and chains (AfterStep, CountChainSteps), halma
+// turns (CountHalmaTurns), moves and placements (CountMoves, CountPlacements); GridPerft.
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "tabulon/perft/perft.h"
 
+// Sections: the chess count (PerftHost, MadeMove, Promotion, Count, ChessPerft); RunPerft,
+// which makes the game of the kind, checks the request and the position, and counts.
+
 #include <memory>
 #include <vector>
 

@@ -21,6 +21,9 @@
 // hold the same position, every position written reads back to itself, and at the end
 // both report the same winner once the lobby's seat coding has turned it into the other's
 // numbering. LUDO_BACK_TO_BACK_GAMES sets the games per kind (by hand: 1000).
+//
+// Sections: the client fixture; random clicks (ClickRandomMove, PlayRandomStep); the check
+// that a written position reads back; the test and its runs per kind.
 
 namespace {
 
