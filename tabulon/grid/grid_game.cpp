@@ -25,13 +25,10 @@ void GridGame::LoadDefaultSetup() { LoadPosition(m_strDefaultSetup); }
 bool GridGame::LoadPosition(const std::string& strPosition) {
   m_board.ClearSelection();
   PositionCodec codec(*this);
-  if (!codec.ReadAll(strPosition)) {
-    m_strLoadError = codec.GetError();
-    return false;
-  }
-  m_strLoadError.clear();
-  MarkChainCell();
-  return true;
+  const bool bRead = codec.ReadAll(strPosition);
+  m_strLoadError = bRead ? std::string() : codec.GetError();
+  MarkChainCell();  // a refused text leaves an open chain as it was
+  return bRead;
 }
 
 void GridGame::MarkChainCell() {

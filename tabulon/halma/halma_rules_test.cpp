@@ -72,6 +72,8 @@ TEST_F(HalmaPlay, LoadedChainMarksTheKeg) {
   ASSERT_TRUE(m_game.LoadPosition("W3,2:B100 0 3 -"));
   EXPECT_TRUE(m_game.GetBoard().CellAtIndex(2).HasState(CELL_SELECTED | CELL_CHAIN));
   EXPECT_EQ(Targets(2, 0), std::vector<int>{0});
+  EXPECT_FALSE(m_game.LoadPosition("W3,2:B100 0 3 x"));  // a refused text keeps the chain marked
+  EXPECT_TRUE(m_game.GetBoard().CellAtIndex(2).HasState(CELL_SELECTED | CELL_CHAIN));
 }
 
 // White (the first mover) reaches its goal first; black's answer decides.
