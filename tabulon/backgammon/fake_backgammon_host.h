@@ -33,6 +33,9 @@ class FakeBackgammonHost : public BoardGameHost, public BackgammonHost {
   void OpenWindowById(int) override {}
   TokenMotions* GetMotions() override { return nullptr; }
   void UpdateSelectionMark() override {}
+  int GetScore(int) const override { return 0; }
+  void SetScore(int, int) override {}
+  int GetPlyCount() const override { return 0; }
 
   // BackgammonHost
   int GetSideColour(int nSide) const override { return m_arrColours[nSide & 1]; }

@@ -30,4 +30,9 @@ public:
   // The motions of the board view, or none (no view: changes are carried out silently).
   virtual TokenMotions* GetMotions() = 0;
   virtual void UpdateSelectionMark() = 0;
+  // The session's player records as the placing games use them: go counts each side's
+  // captured stones, reversi its discs; gomoku reads the plies played in this game.
+  virtual int GetScore(int nColour) const = 0;
+  virtual void SetScore(int nColour, int nScore) = 0;
+  virtual int GetPlyCount() const = 0;
 };

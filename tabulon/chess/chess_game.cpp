@@ -13,6 +13,7 @@ GridGameSetup ChessSetup() {
   setup.cNotationLetter = 0;
   setup.pszDefaultSetup = CHESS_DEFAULT_SETUP;
   setup.nInput = INPUT_SELECT_MOVE;
+  setup.pszLetters = "PKQRBN";
   return setup;
 }
 

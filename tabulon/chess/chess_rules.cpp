@@ -1,7 +1,6 @@
 #include "tabulon/chess/chess_rules.h"
 
 #include "tabulon/grid/grid_game.h"
-#include "tabulon/grid/text_fields.h"
 
 namespace {
 
@@ -37,29 +36,6 @@ bool ChessRules::CanSelect(GridGame& grid, int nCell) {
   const GameBoard& board = grid.GetBoard();
   return board.IsValidIndex(nCell) && board.TokenAt(nCell) &&
          board.TokenAt(nCell)->GetColour() == grid.GetMoverColour();
-}
-
-std::string ChessRules::GetRulesField(int nId) const {
-  if (nId == 1) return m_strCastling;
-  if (nId == 2 && m_nEnPassant >= 0) return std::to_string(m_nEnPassant + 1);
-  return "";
-}
-
-bool ChessRules::SetRulesField(int nId, const std::string& strText) {
-  const bool bNone = strText.empty() || strText == "-";
-  if (nId == 1) {
-    m_strCastling = bNone ? "" : strText;
-  } else if (nId == 2) {
-    int nNumber = 0;
-    if (bNone) {
-      m_nEnPassant = -1;
-    } else if (ReadNumber(strText, nNumber) && nNumber >= 1 && nNumber <= SIZE * SIZE) {
-      m_nEnPassant = nNumber - 1;
-    } else {
-      return false;
-    }
-  }
-  return true;
 }
 
 int ChessRules::CapturedByEnPassant(int nEnPassant) {

@@ -5,6 +5,7 @@
 // letters ("AHah": files a and h, upper case white); the en-passant cell is the square the
 // last double step passed over.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
   std::string GetRulesField(int nId) const override;
   bool SetRulesField(int nId, const std::string& strText) override;
   int MustContinueCell() const override { return -1; }
+  std::unique_ptr<GameRules> Clone() const override { return std::make_unique<ChessRules>(*this); }
+  bool AcceptsPosition(GridGame& grid, std::string& strWhy) override;
 
   // Every legal move of the side of nColour (a promotion is one entry); with bFirstOnly
   // the search stops at the first.
@@ -61,6 +64,7 @@ private:
   void AddLegalTargets(GridGame& grid, int nFrom, int nKingCell, std::vector<ChessMove>& moves,
                        std::vector<int>& buffer);
   void UpdateCastlingRights(const GameBoard& board, int nFrom, int nTo);
+  bool IsEnPassantCellFitting(const GameBoard& board) const;
 
   int m_nEnPassant = -1;
   std::string m_strCastling;

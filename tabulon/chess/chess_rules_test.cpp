@@ -34,7 +34,9 @@ protected:
     const Token* pToken = m_game.GetBoard().TokenAt(Cell(psz));
     return pToken ? pToken->GetLetter() : '.';
   }
-  int LastResult() const { return m_host.m_arrTurnEnds.empty() ? -1 : m_host.m_arrTurnEnds.back().first; }
+  int LastResult() const {
+    return m_host.m_arrTurnEnds.empty() ? -1 : m_host.m_arrTurnEnds.back().first;
+  }
 
   TestHost m_host;
   ChessGame m_game;
@@ -78,10 +80,15 @@ TEST_F(ChessPlay, EnPassantOnlyRightAfterTheDoubleStep) {
   EXPECT_FALSE(IsLegal("e5", "d6"));
 }
 
-// An en-passant cell from a loaded position with no pawn to take: no capture.
-TEST_F(ChessPlay, EnPassantNeedsAnOpposingPawn) {
-  ASSERT_TRUE(m_game.LoadPosition("4k3/8/8/3NP3/8/8/8/4K3 0 - 44"));
-  EXPECT_FALSE(IsLegal("e5", "d6"));
+// An en-passant cell names the square a pawn has just passed over: the pawn must stand
+// beyond it and the square must be empty.
+TEST_F(ChessPlay, EnPassantCellMustFitThePieces) {
+  EXPECT_FALSE(
+      m_game.LoadPosition("4k3/8/8/3NP3/8/8/8/4K3 0 - 44"));  // a knight made no double step
+  EXPECT_FALSE(m_game.LoadPosition("4k3/8/3n4/3pP3/8/8/8/4K3 0 - 44"));  // the square is taken
+  EXPECT_FALSE(m_game.LoadPosition("4k3/8/8/3pP3/8/8/8/4K3 0 - 36"));    // not a square passed over
+  ASSERT_TRUE(m_game.LoadPosition("4k3/8/8/3pP3/8/8/8/4K3 0 - 44"));
+  EXPECT_TRUE(IsLegal("e5", "d6"));
 }
 
 struct CastleCase {
@@ -94,12 +101,12 @@ TEST_F(ChessPlay, CastlingNeedsRightsEmptyCellsUnattackedPathAndTheRook) {
   const CastleCase cases[] = {
       {"4k3/8/8/8/8/8/8/RN2K3 0 A -", "c1", false},  // knight on b1
       {"4k3/8/8/8/8/8/8/R3K3 0 A -", "c1", true},
-      {"4k3/8/8/8/8/8/8/R3K3 0 H -", "c1", false},   // no right for that rook
-      {"4k3/8/8/8/8/8/4p3/4K2R 0 H -", "g1", false}, // the pawn on e2 attacks f1
+      {"4k3/8/8/8/8/8/8/R3K3 0 H -", "c1", false},    // no right for that rook
+      {"4k3/8/8/8/8/8/4p3/4K2R 0 H -", "g1", false},  // the pawn on e2 attacks f1
       {"4k3/8/8/8/8/8/8/4K2R 0 H -", "g1", true},
-      {"4k3/8/8/8/8/8/8/4K3 0 AH -", "g1", false},   // a right without its rook
-      {"4k3/8/8/8/8/8/8/4K2n 0 H -", "g1", false},   // not the own rook
-      {"4k3/8/8/8/4r3/8/8/4K2R 0 H -", "g1", false}, // in check
+      {"4k3/8/8/8/8/8/8/4K3 0 AH -", "g1", false},    // a right without its rook
+      {"4k3/8/8/8/8/8/8/4K2n 0 H -", "g1", false},    // not the own rook
+      {"4k3/8/8/8/4r3/8/8/4K2R 0 H -", "g1", false},  // in check
   };
   for (const CastleCase& c : cases) {
     ASSERT_TRUE(m_game.LoadPosition(c.pszPosition)) << c.pszPosition;
@@ -176,11 +183,54 @@ TEST_F(ChessPlay, PinnedPieceAndMovesIntoCheckAreIllegal) {
 
 // A refused field 2 puts field 1 back: the position is all or nothing.
 TEST_F(ChessPlay, RefusedFieldsLeaveTheRulesAsTheyWere) {
-  ASSERT_TRUE(m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 3 Ah 20"));
-  for (const char* psz : {"4k3/8/8/8/8/8/8/R3K3 0 - 65", "8/8/8/8/8/8/8/8 0 AH 0", "8/8/8/8/8/8/8/8 0 AH x1"}) {
+  const char* pszKept = "4k3/8/8/8/3P4/8/8/4K3 3 Ah 20";
+  ASSERT_TRUE(m_game.LoadPosition(pszKept));
+  for (const char* psz : {"4k3/8/8/8/8/8/8/R3K3 0 - 65", "4k3/8/8/8/8/8/8/4K3 0 AH 0",
+                          "4k3/8/8/8/8/8/8/4K3 0 AH x1"}) {
     EXPECT_FALSE(m_game.LoadPosition(psz)) << psz;
-    EXPECT_EQ(m_game.SavePosition(), "4k3/8/8/8/8/8/8/4K3 3 Ah 20") << psz;
+    EXPECT_EQ(m_game.SavePosition(), pszKept) << psz;
   }
+}
+
+// Positions come from the peer: what is not a position of this game is refused, and the
+// game keeps the one it held. White is to move unless a row says otherwise.
+TEST_F(ChessPlay, MalformedPositionsAreRefused) {
+  struct Refused {
+    const char* pszPosition;
+    int nMover;
+  } const cases[] = {
+      {"", COLOUR_WHITE},                              // no board at all
+      {"4k3/8/8/8/8/8/8/8/4K3 0 - -", COLOUR_WHITE},   // nine rows
+      {"4k3/8/8/4K3 0 - -", COLOUR_WHITE},             // four rows
+      {"4k2/8/8/8/8/8/8/4K3 0 - -", COLOUR_WHITE},     // a row of seven cells
+      {"4k5/8/8/8/8/8/8/4K3 0 - -", COLOUR_WHITE},     // a row of ten cells
+      {"4k3/8/8/8/8/8/8/4K3/ 0 - -", COLOUR_WHITE},    // a row after the last
+      {"4k3/8/8/8/0/8/8/4K3 0 - -", COLOUR_WHITE},     // a run of no cells
+      {"4k3/8/8/8/3W4/8/8/4K3 0 - -", COLOUR_WHITE},   // no such piece
+      {"4k3/8/8/8/3M4/8/8/4K3 0 - -", COLOUR_WHITE},   // a checkers man
+      {"4k3/8/8/8/8/8/8/4K3 0 KQkq -", COLOUR_WHITE},  // castling by king and queen side
+      {"4k3/8/8/8/8/8/8/4K3 0 AAh -", COLOUR_WHITE},   // a right named twice
+      {"4k3/8/8/8/8/8/8/3KK3 0 - -", COLOUR_WHITE},    // two white kings
+      {"4k3/8/8/8/8/8/8/8 0 - -", COLOUR_WHITE},       // no white king
+      {"4k3/8/8/8/8/8/8/4K2r 0 - -", COLOUR_BLACK},    // white, not to move, in check
+      {"4k3/8/8/8/8/8/8/4K3 0 - \xFF", COLOUR_WHITE},  // a byte above 0x7F
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR\xA0 0 AHah -", COLOUR_WHITE},
+  };
+  const std::string strKept = m_game.SavePosition();
+  for (const Refused& c : cases) {
+    m_host.m_nColour = c.nMover;
+    EXPECT_FALSE(m_game.LoadPosition(c.pszPosition)) << c.pszPosition;
+    EXPECT_EQ(m_game.SavePosition(), strKept) << c.pszPosition;
+  }
+}
+
+// The side to move may stand in check; the side not to move only in a finished game (its
+// record names the last mover), such as the final position of a mate.
+TEST_F(ChessPlay, CheckOfTheSideNotToMoveOnlyInAFinishedGame) {
+  EXPECT_TRUE(m_game.LoadPosition("4k3/8/8/8/8/8/8/4K2r 0 - -"));
+  m_host.m_nColour = COLOUR_BLACK;
+  EXPECT_TRUE(m_game.LoadPosition("rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR 0 AHah -"));
+  EXPECT_TRUE(m_game.LoadPosition("4k3/8/8/8/8/8/8/4K2r 31 - -"));  // drawn by the counter
 }
 
 }  // namespace

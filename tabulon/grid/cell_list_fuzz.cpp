@@ -35,6 +35,7 @@ public:
     return true;
   }
   int MustContinueCell() const override { return m_arrCells[0]; }
+  std::unique_ptr<GameRules> Clone() const override { return std::make_unique<CellFieldRules>(*this); }
 
 private:
   int m_arrCells[2] = {-1, -1};
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   setup.bCheckered = true;
   setup.nFormat = FORMAT_CELL_LISTS;
   setup.cNotationLetter = 'M';
+  setup.pszLetters = "MT";
   setup.pszDefaultSetup = "W1,3,5,7,10,12,14,16,17,19,21,23:B42,44,46,48,49,51,53,55,58,60,62,64 0 - -";
   static GridGame s_game(setup, std::make_unique<CellFieldRules>());
   s_game.LoadDefaultSetup();

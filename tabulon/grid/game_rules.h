@@ -2,6 +2,7 @@
 
 // The rules object of one grid game: it decides and describes, the grid game carries out.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
   // off the board or is not a number where one is needed.
   virtual bool SetRulesField(int nId, const std::string& strText) = 0;
   virtual int MustContinueCell() const = 0;
+  // A copy with the same fields: a position from the peer is tried on a scratch game first.
+  virtual std::unique_ptr<GameRules> Clone() const = 0;
+  // Is what the grid holds (pieces, counter and fields, the host's mover) a position of
+  // this game? Asked of the scratch game before a read position is taken; strWhy gets the
+  // reason of a refusal.
+  virtual bool AcceptsPosition(GridGame&, std::string& /*strWhy*/) { return true; }
 
   int GetCounter() const { return m_nCounter; }
   void SetCounter(int nCounter) { m_nCounter = nCounter; }

@@ -5,7 +5,8 @@
 #include "tabulon/grid/position_codec.h"
 
 GridGame::GridGame(const GridGameSetup& setup, std::unique_ptr<GameRules> pRules)
-    : m_nKind(setup.nKind),
+    : m_setup(setup),
+      m_nKind(setup.nKind),
       m_strDefaultSetup(setup.pszDefaultSetup),
       m_board(setup.nBoardSize, setup.bCheckered),
       m_pRules(std::move(pRules)),
@@ -20,9 +21,29 @@ void GridGame::Reset() {
 
 void GridGame::LoadDefaultSetup() { LoadPosition(m_strDefaultSetup); }
 
+// A position taken in the middle of a chain goes on with it, as after the jump itself.
 bool GridGame::LoadPosition(const std::string& strPosition) {
   m_board.ClearSelection();
-  return PositionCodec(*this).ReadAll(strPosition);
+  PositionCodec codec(*this);
+  const bool bRead = codec.ReadAll(strPosition);
+  m_strLoadError = bRead ? std::string() : codec.GetError();
+  MarkChainCell();  // a refused text leaves an open chain as it was
+  return bRead;
+}
+
+void GridGame::MarkChainCell() {
+  const int nChain = m_pRules->MustContinueCell();
+  if (!m_board.IsValidIndex(nChain) || !m_board.TokenAt(nChain)) return;
+  m_board.Select(nChain);
+  if (m_nInput == INPUT_SELECT_MOVE_CHAIN_END) m_board.CellAtIndex(nChain).AddState(CELL_CHAIN);
+}
+
+bool GridGame::IsGameLetter(char cLetter) const {
+  if (cLetter >= 'a' && cLetter <= 'z') cLetter = static_cast<char>(cLetter - 'a' + 'A');
+  for (const char* p = m_setup.pszLetters; *p; ++p) {
+    if (*p == cLetter) return true;
+  }
+  return false;
 }
 
 std::string GridGame::SavePosition() const { return PositionCodec::WriteAll(*this); }

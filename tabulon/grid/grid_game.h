@@ -39,6 +39,7 @@ struct GridGameSetup {
   char cNotationLetter = 0;
   const char* pszDefaultSetup = "";
   int nInput = INPUT_SELECT_MOVE;
+  const char* pszLetters = "";  // the game's piece letters in upper case; a reader refuses others
 };
 
 class GridGame : public BoardGame {
@@ -49,6 +50,8 @@ public:
   void Reset() override;
   void LoadDefaultSetup() override;
   bool LoadPosition(const std::string& strPosition) override;
+  // Why the last LoadPosition refused its text; empty after one that read it.
+  const std::string& GetLoadError() const { return m_strLoadError; }
   std::string SavePosition() const override;
   bool ApplyTurnAction(const std::string& strAction) override;
   std::string GetTurnAction() const override;
@@ -78,6 +81,9 @@ public:
   std::vector<TurnActionItem>& GetTurnActionItems() { return m_arrTurnAction; }
   const std::vector<TurnActionItem>& GetTurnActionItems() const { return m_arrTurnAction; }
   const std::string& GetDefaultSetup() const { return m_strDefaultSetup; }
+  const GridGameSetup& GetSetup() const { return m_setup; }
+  // Is the letter, in either case, one of this game's pieces?
+  bool IsGameLetter(char cLetter) const;
   int GetMoverColour() const;
 
 private:
@@ -87,7 +93,9 @@ private:
   void ReplayItem(const TurnActionItem& item, bool bCaptured);
   TokenList::iterator FindToken(const Token& token);
   TokenMotions* Motions() const;
+  void MarkChainCell();
 
+  GridGameSetup m_setup;
   int m_nKind;
   std::string m_strDefaultSetup;
   GameBoard m_board;
@@ -97,4 +105,5 @@ private:
   char m_cNotationLetter;
   std::vector<TurnActionItem> m_arrTurnAction;
   int m_nInput;
+  std::string m_strLoadError;
 };

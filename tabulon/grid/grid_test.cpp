@@ -21,7 +21,8 @@ public:
     return grid.GetBoard().IsValidIndex(nCell) && !grid.GetBoard().TokenAt(nCell);
   }
   void BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) override {
-    list.push_back({CHANGE_CREATE, nCell, nCell, grid.GetMoverColour() == COLOUR_WHITE ? 'O' : 'o', 0});
+    list.push_back(
+        {CHANGE_CREATE, nCell, nCell, grid.GetMoverColour() == COLOUR_WHITE ? 'O' : 'o', 0});
   }
   int MoveEffects(GridGame&, std::vector<TurnEffect>&, int, int) override { return 1; }
   int GetResult(GridGame&, int) override { return TURN_NEXT; }
@@ -40,6 +41,7 @@ public:
     return true;
   }
   int MustContinueCell() const override { return -1; }
+  std::unique_ptr<GameRules> Clone() const override { return std::make_unique<PlaceRules>(*this); }
 
   int m_nCell = -1;
   std::string m_strFree;
@@ -53,12 +55,14 @@ GridGameSetup PlaceSetup(int nSize, char cLetter, const char* pszDefault) {
   setup.cNotationLetter = cLetter;
   setup.pszDefaultSetup = pszDefault;
   setup.nInput = INPUT_PLACE;
+  setup.pszLetters = "OZXHMT";
   return setup;
 }
 
 class CellListGame : public ::testing::Test {
 protected:
-  CellListGame() : m_game(PlaceSetup(8, 'Z', "W28,37:B29,36 0 - -"), std::make_unique<PlaceRules>()) {
+  CellListGame()
+      : m_game(PlaceSetup(8, 'Z', "W28,37:B29,36 0 - -"), std::make_unique<PlaceRules>()) {
     m_game.SetHost(&m_host);
   }
 
@@ -81,7 +85,8 @@ TEST(TextFields, SplitsAtEveryBlankButATrailingOne) {
   int nValue = 0;
   EXPECT_TRUE(ReadNumber("42", nValue));
   EXPECT_EQ(nValue, 42);
-  for (const char* psz : {"", "-1", "+1", "4a", "99999999999", " 4"}) EXPECT_FALSE(ReadNumber(psz, nValue)) << psz;
+  for (const char* psz : {"", "-1", "+1", "4a", "99999999999", " 4"})
+    EXPECT_FALSE(ReadNumber(psz, nValue)) << psz;
 }
 
 TEST_F(CellListGame, DefaultSetupRoundTrips) {
@@ -111,11 +116,17 @@ TEST_F(CellListGame, RefusedPositionChangesNothing) {
   ASSERT_TRUE(m_game.LoadPosition("W28,37:B29,36 5 10 x"));
   const std::vector<int> ids = TokenIds();
   const char* refused[] = {
-      "W28,37,B29",             // no ':'
-      "W28,37:B29,28 0 - -",    // a cell named twice
-      "W28,3a7:B29 0 - -",      // not a number
-      "W28:B29 x - -",          // counter not a number
-      "W28:B29 0 170 -",        // rules field off the board
+      "W28,37,B29",           // no ':'
+      "W28,37:B29,28 0 - -",  // a cell named twice
+      "W28,3a7:B29 0 - -",    // not a number
+      "W28:B29 x - -",        // counter not a number
+      "W28:B29 0 170 -",      // rules field off the board
+      "W28,0:B29 0 - -",      // cells off the board
+      "W28:B29,65 0 - -",
+      "W28:W29 0 - -",  // the second list is not black's
+      ":B29 0 - -",
+      "W28:BQ29 0 - -",        // a letter of another game
+      "W28:B29 0 - \xC3\xA9",  // bytes above 0x7F
   };
   for (const char* psz : refused) {
     EXPECT_FALSE(m_game.LoadPosition(psz)) << psz;
@@ -128,7 +139,7 @@ TEST_F(CellListGame, ShortTextsChangeOnlyWhatTheyHold) {
   ASSERT_TRUE(m_game.LoadPosition("W1:B2 5 10 x"));
   ASSERT_TRUE(m_game.LoadPosition("W3:B4"));
   EXPECT_EQ(m_game.SavePosition(), "W3:B4 5 10 x");
-  ASSERT_TRUE(m_game.LoadPosition("W3,0,65:B 0"));  // cells off the board place nothing
+  ASSERT_TRUE(m_game.LoadPosition("W3,,:B 0"));  // empty items name no cell
   EXPECT_EQ(m_game.SavePosition(), "W3:B 0 10 x");
   ASSERT_TRUE(m_game.LoadPosition(""));
   EXPECT_TRUE(m_game.GetTokens().empty());
@@ -137,9 +148,10 @@ TEST_F(CellListGame, ShortTextsChangeOnlyWhatTheyHold) {
 TEST(NotationCodec, ReadsEachKindAndRefusesItemsWithoutSeparator) {
   std::vector<TurnActionItem> items;
   ASSERT_TRUE(NotationCodec::Read("K5-7 p36: z20+20 Z28%28", items));
-  EXPECT_EQ(items, (std::vector<TurnActionItem>{
-                       {CHANGE_MOVE, 'K', 5, 7}, {CHANGE_REMOVE, 'p', 36, 0}, {CHANGE_CREATE, 'z', 20, 20},
-                       {CHANGE_REPLACE, 'Z', 28, 28}}));
+  EXPECT_EQ(items, (std::vector<TurnActionItem>{{CHANGE_MOVE, 'K', 5, 7},
+                                                {CHANGE_REMOVE, 'p', 36, 0},
+                                                {CHANGE_CREATE, 'z', 20, 20},
+                                                {CHANGE_REPLACE, 'Z', 28, 28}}));
   EXPECT_EQ(NotationCodec::Write(items), "K5-7 p36: z20+20 Z28%28");
   items.clear();
   EXPECT_TRUE(NotationCodec::Read("", items));
@@ -213,7 +225,9 @@ TEST(CellListFormat, DefaultSetupsRoundTrip) {
   } cases[] = {
       {8, 'Z', "W28,37:B29,36 0 - -"},
       {8, 'M', "W1,3,5,7,10,12,14,16,17,19,21,23:B42,44,46,48,49,51,53,55,58,60,62,64 0 - -"},
-      {10, 'H', "W1,2,3,4,5,11,12,13,14,21,22,23,31,32,41:B96,97,98,99,100,87,88,89,90,78,79,80,69,70,60 0 - -"},
+      {10, 'H',
+       "W1,2,3,4,5,11,12,13,14,21,22,23,31,32,41:B96,97,98,99,100,87,88,89,90,78,79,80,69,70,60 0 "
+       "- -"},
       {8, 'M', "WT12,1:Bt45,9 0 - -"},
   };
   for (const Case& c : cases) {
@@ -241,6 +255,7 @@ public:
     return m_nChain < 0 ? 1 : 0;
   }
   int MustContinueCell() const override { return m_nChain; }
+  std::unique_ptr<GameRules> Clone() const override { return std::make_unique<ChainRules>(*this); }
 
   int m_nChain = -1;
 };

@@ -63,11 +63,7 @@ void GridGame::EndTurn(int nChoice) {
     if (nResult == TURN_NEXT) nColour = OtherColour(nColour);
   }
   if (GetHost()) GetHost()->OnTurnEnd(nResult, nColour);
-  const int nChain = m_pRules->MustContinueCell();
-  if (m_board.IsValidIndex(nChain) && m_board.TokenAt(nChain)) {
-    m_board.Select(nChain);
-    if (m_nInput == INPUT_SELECT_MOVE_CHAIN_END) m_board.CellAtIndex(nChain).AddState(CELL_CHAIN);
-  }
+  MarkChainCell();
   if (GetHost()) GetHost()->UpdateSelectionMark();
   m_arrTurnAction.clear();
 }

@@ -1,5 +1,9 @@
 #include "tabulon/grid/position_codec.h"
 
+// Sections: writers (WriteAll, WriteRanks, WriteCellLists); ReadAll and the scratch test of
+// a read position (IsAccepted); the board readers (ReadRanks, ReadCellLists); placing the
+// read pieces with reused tokens (PlaceTokens, AcquireToken).
+
 #include "tabulon/grid/text_fields.h"
 
 namespace {
@@ -54,7 +58,15 @@ std::string PositionCodec::WriteCellLists(const GridGame& grid) {
   return "W" + arrLists[0] + ":B" + arrLists[1];
 }
 
+bool PositionCodec::Refuse(const char* pszWhy) const {
+  m_strError = pszWhy;
+  return false;
+}
+
 bool PositionCodec::ReadAll(const std::string& strText) {
+  for (char c : strText) {
+    if (static_cast<unsigned char>(c) > 0x7F) return Refuse("a byte above 0x7F");
+  }
   const std::vector<std::string_view> fields = SplitFields(strText);
   Placements placements;
   if (!fields.empty()) {
@@ -66,63 +78,88 @@ bool PositionCodec::ReadAll(const std::string& strText) {
   int nCounter = rules.GetCounter();
   if (fields.size() >= 2) {
     nCounter = 0;
-    if (!fields[1].empty() && fields[1][0] != '-' && !ReadNumber(fields[1], nCounter)) return false;
+    if (!fields[1].empty() && fields[1][0] != '-' && !ReadNumber(fields[1], nCounter)) {
+      return Refuse("the counter is not a number");
+    }
   }
-  if (!ReadRulesFields(fields)) return false;
+  if (!IsAccepted(fields, nCounter, placements) || !ReadRulesFields(rules, fields)) return false;
   rules.SetCounter(nCounter);
   PlaceTokens(placements);
   return true;
 }
 
-// Field 2 is checked after field 1 was set: on its refusal field 1 gets its old text back.
-bool PositionCodec::ReadRulesFields(const std::vector<std::string_view>& fields) {
-  GameRules& rules = m_grid.GetRules();
-  const std::string strOld = rules.GetRulesField(1);
-  if (fields.size() >= 3 && !rules.SetRulesField(1, std::string(fields[2]))) return false;
-  if (fields.size() >= 4 && !rules.SetRulesField(2, std::string(fields[3]))) {
-    rules.SetRulesField(1, OrDash(strOld));
-    return false;
+// The whole position on a scratch game with its own tokens, so that the rules can test it
+// with their usual walks without the game's tokens, ids or fields changing.
+bool PositionCodec::IsAccepted(const std::vector<std::string_view>& fields, int nCounter,
+                               const Placements& placements) const {
+  GridGame scratch(m_grid.GetSetup(), m_grid.GetRules().Clone());
+  scratch.SetHost(m_grid.GetHost());
+  GameRules& rules = scratch.GetRules();
+  if (!ReadRulesFields(rules, fields)) return Refuse("field 3 or 4 holds no value of this game");
+  rules.SetCounter(nCounter);
+  for (const auto& [nCell, cLetter] : placements) {
+    std::unique_ptr<Token> pToken = Token::Create(cLetter);
+    if (!pToken) return Refuse("a letter that is no piece");
+    scratch.GetBoard().CellAtIndex(nCell).SetToken(pToken.get());
+    scratch.GetTokens().push_back(std::move(pToken));
   }
-  return true;
+  return rules.AcceptsPosition(scratch, m_strError);
 }
 
+bool PositionCodec::ReadRulesFields(GameRules& rules, const std::vector<std::string_view>& fields) {
+  if (fields.size() >= 3 && !rules.SetRulesField(1, std::string(fields[2]))) return false;
+  return fields.size() < 4 || rules.SetRulesField(2, std::string(fields[3]));
+}
+
+// Exactly n rows of exactly n cells, each a piece letter of the game or a run of 1 to 9
+// empty cells.
 bool PositionCodec::ReadRanks(std::string_view field, Placements& placements) const {
-  const GameBoard& board = m_grid.GetBoard();
-  const int n = board.GetSize();
+  const int n = m_grid.GetBoard().GetSize();
   int x = 0, y = n - 1;
   for (char c : field) {
     if (c == '/') {
+      if (x != n || y == 0) return Refuse("a row without its cells or a row too many");
       x = 0;
-      y = y < 0 ? y : y - 1;  // stays off the board once below it
-    } else if (c >= '0' && c <= '9') {
-      x = x > n ? x : x + (c - '0');
+      --y;
+    } else if (c >= '1' && c <= '9') {
+      x += c - '0';
+      if (x > n) return Refuse("a row of too many cells");
     } else {
-      if (board.IsInside(x, y)) placements.emplace_back(y * n + x, c);
-      x = x > n ? x : x + 1;
+      if (!m_grid.IsGameLetter(c)) return Refuse("a letter that is no piece of this game");
+      if (x >= n) return Refuse("a row of too many cells");
+      placements.emplace_back(y * n + x, c);
+      ++x;
     }
   }
-  return true;
+  return y == 0 && x == n ? true : Refuse("too few rows or cells");
 }
 
+// "W" and the white pieces, ":", "B" and the black ones (either case).
 bool PositionCodec::ReadCellLists(std::string_view field, Placements& placements) const {
   const size_t nColon = field.find(':');
-  if (nColon == std::string_view::npos) return false;
-  return ReadCellList(field.substr(0, nColon), placements) && ReadCellList(field.substr(nColon + 1), placements);
+  if (nColon == std::string_view::npos) return Refuse("the board has no ':'");
+  const std::string_view white = field.substr(0, nColon), black = field.substr(nColon + 1);
+  if (white.empty() || ToUpper(white[0]) != 'W' || black.empty() || ToUpper(black[0]) != 'B') {
+    return Refuse("the board is not \"W\" cells \":B\" cells");
+  }
+  return ReadCellList(white, placements) && ReadCellList(black, placements);
 }
 
 bool PositionCodec::ReadCellList(std::string_view part, Placements& placements) const {
-  if (part.size() < 2) return true;
-  const bool bWhite = part[0] == 'W' || part[0] == 'w';
+  const bool bWhite = ToUpper(part[0]) == 'W';
   const int nCells = m_grid.GetBoard().CellCount();
   for (std::string_view item : SplitFields(part.substr(1), ',')) {
     if (item.empty()) continue;
     const bool bLettered = item[0] > '9';
     const char cLetter = bLettered ? item[0] : m_grid.GetNotationLetter();
+    if (!m_grid.IsGameLetter(cLetter)) return Refuse("a letter that is no piece of this game");
     int nNumber = 0;
-    if (!ReadNumber(bLettered ? item.substr(1) : item, nNumber)) return false;
-    if (nNumber < 1 || nNumber > nCells) continue;
+    if (!ReadNumber(bLettered ? item.substr(1) : item, nNumber) || nNumber < 1 ||
+        nNumber > nCells) {
+      return Refuse("a cell number off the board");
+    }
     for (const auto& placed : placements) {
-      if (placed.first == nNumber - 1) return false;  // a cell named twice
+      if (placed.first == nNumber - 1) return Refuse("a cell named twice");
     }
     placements.emplace_back(nNumber - 1, bWhite ? ToUpper(cLetter) : ToLower(cLetter));
   }

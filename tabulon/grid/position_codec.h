@@ -6,8 +6,9 @@
 // notation letter), the rules' counter, and the rules' fields 1 and 2 ("-" when empty).
 // E.g. "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -", "W28,37:B29,36 0 - -".
 //
-// The text comes from the other client: a reader checks the whole text before it touches
-// the game, so a refused position changes nothing. Tokens are reused across loads so that
+// The text comes from the other client: it is read whole and tried on a scratch copy of
+// the game, whose rules say whether it is a position of their game, before it touches the
+// game itself; a refused position changes nothing. Tokens are reused across loads so that
 // their ids (and the view's items) survive.
 
 #include <string>
@@ -23,8 +24,10 @@ public:
 
   static std::string WriteAll(const GridGame& grid);
   bool ReadAll(const std::string& strText);
+  // Why the last read was refused.
+  const std::string& GetError() const { return m_strError; }
 
-private:
+ private:
   using Placements = std::vector<std::pair<int, char>>;  // cell index, letter
 
   static std::string WriteRanks(const GridGame& grid);
@@ -32,10 +35,14 @@ private:
   bool ReadRanks(std::string_view field, Placements& placements) const;
   bool ReadCellLists(std::string_view field, Placements& placements) const;
   bool ReadCellList(std::string_view part, Placements& placements) const;
-  bool ReadRulesFields(const std::vector<std::string_view>& fields);
+  static bool ReadRulesFields(GameRules& rules, const std::vector<std::string_view>& fields);
+  bool IsAccepted(const std::vector<std::string_view>& fields, int nCounter,
+                  const Placements& placements) const;
   void PlaceTokens(const Placements& placements);
   Token* AcquireToken(char cLetter);
+  bool Refuse(const char* pszWhy) const;
 
   GridGame& m_grid;
   TokenList m_arrPool;
+  mutable std::string m_strError;
 };

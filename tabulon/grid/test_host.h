@@ -26,6 +26,11 @@ public:
   void OpenWindowById(int nWindow) override { m_arrWindows.push_back(nWindow); }
   TokenMotions* GetMotions() override { return this; }
   void UpdateSelectionMark() override {}
+  int GetScore(int nColour) const override { return m_arrScores[nColour == COLOUR_WHITE ? 0 : 1]; }
+  void SetScore(int nColour, int nScore) override {
+    m_arrScores[nColour == COLOUR_WHITE ? 0 : 1] = nScore;
+  }
+  int GetPlyCount() const override { return m_nPlyCount; }
 
   void StartMove(Token& token, int nFrom, int nTo, bool bCaptured) override {
     m_arrMotions.push_back({'m', token.GetLetter(), nFrom, nTo, bCaptured});
@@ -36,6 +41,8 @@ public:
 
   int m_nColour = COLOUR_WHITE;
   bool m_bClockOk = true;
+  int m_arrScores[2] = {0, 0};  // white, black
+  int m_nPlyCount = 0;
   std::vector<std::pair<int, int>> m_arrTurnEnds;  // result, colour
   std::vector<int> m_arrWindows;
   std::vector<RecordedMotion> m_arrMotions;

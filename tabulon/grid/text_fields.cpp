@@ -20,3 +20,18 @@ bool ReadNumber(std::string_view text, int& nValue) {
   auto [p, ec] = std::from_chars(text.data(), pEnd, nValue);
   return ec == std::errc() && p == pEnd;
 }
+
+bool ReadCellField(std::string_view text, int nCells, int& nIndex) {
+  if (text.empty() || text == "-") {
+    nIndex = -1;
+    return true;
+  }
+  int nNumber = 0;
+  if (!ReadNumber(text, nNumber) || nNumber < 1 || nNumber > nCells) return false;
+  nIndex = nNumber - 1;
+  return true;
+}
+
+std::string WriteCellField(int nIndex) {
+  return nIndex < 0 ? std::string() : std::to_string(nIndex + 1);
+}

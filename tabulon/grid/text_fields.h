@@ -3,6 +3,7 @@
 // Cutting and number reading shared by the position and notation readers. Their texts
 // come from the other client, so every number is read with a checked conversion.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,3 +13,9 @@ std::vector<std::string_view> SplitFields(std::string_view text, char cSeparator
 
 // A non-empty run of decimal digits that fits an int; anything else is refused.
 bool ReadNumber(std::string_view text, int& nValue);
+
+// A cell-number field of the rules: "-" or empty is no cell (-1), a number from 1 to nCells
+// the cell of that number (index + 1); anything else is refused.
+bool ReadCellField(std::string_view text, int nCells, int& nIndex);
+// The number of the cell, or an empty text for none.
+std::string WriteCellField(int nIndex);

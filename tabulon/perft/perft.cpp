@@ -1,9 +1,18 @@
 #include "tabulon/perft/perft.h"
 
+// Sections: the chess count (PerftHost, MadeMove, Promotion, Count, ChessPerft); RunPerft,
+// which makes the game of the kind, checks the request and the position, and counts.
+
+#include <memory>
 #include <vector>
 
 #include "tabulon/board/board_game_host.h"
+#include "tabulon/checkers/checkers_game.h"
 #include "tabulon/chess/chess_game.h"
+#include "tabulon/go/go_game.h"
+#include "tabulon/gomoku/gomoku_game.h"
+#include "tabulon/halma/halma_game.h"
+#include "tabulon/reversi/reversi_game.h"
 
 namespace {
 
@@ -18,6 +27,9 @@ public:
   void OpenWindowById(int) override {}
   TokenMotions* GetMotions() override { return nullptr; }
   void UpdateSelectionMark() override {}
+  int GetScore(int) const override { return 0; }
+  void SetScore(int, int) override {}
+  int GetPlyCount() const override { return 0; }
 
   int m_nColour = COLOUR_WHITE;
 };
@@ -127,23 +139,68 @@ uint64_t ChessPerft(ChessGame& game, int nMoverColour, int nDepth) {
   return Count(game, nMoverColour, nDepth, scratch);
 }
 
+namespace {
+
+std::unique_ptr<GridGame> MakeGridGame(int nKind) {
+  switch (nKind) {
+    case GAME_TYPE_CHESS:
+      return std::make_unique<ChessGame>();
+    case GAME_TYPE_CHECKERS:
+      return std::make_unique<CheckersGame>();
+    case GAME_TYPE_HALMA:
+      return std::make_unique<HalmaGame>();
+    case GAME_TYPE_GO:
+      return std::make_unique<GoGame>();
+    case GAME_TYPE_REVERSI:
+      return std::make_unique<ReversiGame>();
+    case GAME_TYPE_GOMOKU:
+      return std::make_unique<GomokuGame>();
+    default:
+      return nullptr;
+  }
+}
+
+// A chess king left to be taken would be counted as taken: perft refuses such a position
+// even as the final one of a finished game.
+bool IsOtherKingAttacked(ChessGame& game, int nMoverColour) {
+  const int nKing = ChessRules::FindPiece(game, OtherColour(nMoverColour), 'K');
+  return nKing >= 0 && game.GetChessRules().IsCellAttacked(game.GetBoard(), nMoverColour, nKing);
+}
+
+}  // namespace
+
 bool RunPerft(const PerftRequest& request, uint64_t& nLeaves, std::string& strError) {
-  if (request.nKind != GAME_TYPE_CHESS) {
-    strError = "no perft for game kind " + std::to_string(request.nKind);
+  std::unique_ptr<GridGame> pGame = MakeGridGame(request.nKind);
+  if (!pGame) {
+    strError = request.nKind == GAME_TYPE_BACKGAMMON
+                   ? "no perft for backgammon: its moves follow the dice"
+                   : "no game kind " + std::to_string(request.nKind);
     return false;
   }
-  if (request.nDepth < 0) {
-    strError = "the depth must not be negative";
+  if (request.nDepth < 0 || request.nDepth > PERFT_MAX_DEPTH) {
+    strError = "the depth must lie between 0 and " + std::to_string(PERFT_MAX_DEPTH);
+    return false;
+  }
+  if (request.nMoverColour != COLOUR_WHITE && request.nMoverColour != COLOUR_BLACK) {
+    strError = "the side to move must be white or black";
     return false;
   }
   PerftHost host;
-  ChessGame game;
-  game.SetHost(&host);
-  if (!game.LoadPosition(request.strPosition)) {
-    strError = "the position is refused: " + request.strPosition;
+  host.m_nColour = request.nMoverColour;
+  pGame->SetHost(&host);
+  if (!pGame->LoadPosition(request.strPosition)) {
+    strError = "the position is refused (" + pGame->GetLoadError() + "): " + request.strPosition;
     return false;
   }
-  host.m_nColour = request.nMoverColour;
-  nLeaves = ChessPerft(game, request.nMoverColour, request.nDepth);
+  if (request.nKind != GAME_TYPE_CHESS) {
+    nLeaves = GridPerft(*pGame, request.nMoverColour, request.nDepth);
+    return true;
+  }
+  ChessGame& chess = static_cast<ChessGame&>(*pGame);
+  if (IsOtherKingAttacked(chess, request.nMoverColour)) {
+    strError = "the position is refused (the side not to move is in check): " + request.strPosition;
+    return false;
+  }
+  nLeaves = ChessPerft(chess, request.nMoverColour, request.nDepth);
   return true;
 }

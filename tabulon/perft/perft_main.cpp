@@ -1,6 +1,9 @@
 // tabulon_perft KIND "POSITION" DEPTH [w|b]
 // Prints the number of leaf positions of the move tree, e.g.
 //   tabulon_perft 5 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -" 4   ->  197281
+//   tabulon_perft 12 "W28,37:B29,36 0 - -" 8 b                                 ->  390216
+// A position the game refuses, a depth out of range or a kind without a count is named on
+// stderr and ends the tool with exit code 1.
 
 #include <charconv>
 #include <cstdio>
@@ -21,9 +24,9 @@ bool ReadInt(const char* psz, int& nValue) {
 int Usage() {
   std::fprintf(stderr,
                "usage: tabulon_perft KIND POSITION DEPTH [w|b]\n"
-               "  KIND      game kind (5 chess)\n"
+               "  KIND      game kind: 5 chess, 7 checkers, 9 halma, 11 go, 12 reversi, 15 gomoku\n"
                "  POSITION  position string in the game's own format, quoted\n"
-               "  DEPTH     plies to count\n"
+               "  DEPTH     plies to count, 0 to 64\n"
                "  w|b       side to move, white by default\n");
   return 2;
 }

@@ -73,10 +73,10 @@ TEST(ChessPerft, RefusesWhatItCannotCount) {
   uint64_t nLeaves = 0;
   std::string strError;
   PerftRequest request;
-  request.nKind = GAME_TYPE_CHECKERS;
+  request.nKind = GAME_TYPE_BACKGAMMON;
   EXPECT_FALSE(RunPerft(request, nLeaves, strError));
   request.nKind = GAME_TYPE_CHESS;
-  request.strPosition = "8/8/8/8/8/8/8/8 0 - 65";
+  request.strPosition = "4k3/8/8/8/8/8/8/4K3 0 - 65";
   EXPECT_FALSE(RunPerft(request, nLeaves, strError));
 }
 

@@ -160,3 +160,17 @@ void Game::OpenWindowById(int nWindow) {
 void Game::UpdateSelectionMark() {
   if (m_pView) m_pView->UpdateSelectionMark();
 }
+
+// A colour no side plays (a side-less test) reads 0 and keeps nothing.
+int Game::GetScore(int nColour) const {
+  for (const PlayerInfo& player : m_arrPlayers) {
+    if (player.m_nColour == nColour) return player.m_nScore;
+  }
+  return 0;
+}
+
+void Game::SetScore(int nColour, int nScore) {
+  for (PlayerInfo& player : m_arrPlayers) {
+    if (player.m_nColour == nColour) player.m_nScore = nScore;
+  }
+}

@@ -126,7 +126,7 @@ public:
   const PlayerInfo& GetOtherPlayer() const { return GetPlayerInfo(m_nActiveSide == 0 ? 1 : 0); }
   int GetActiveSide() const { return m_nActiveSide; }
   int GetFirstShooter() const { return m_nFirstShooter; }
-  int GetPlyCount() const { return m_nPlyCount; }
+  int GetPlyCount() const override { return m_nPlyCount; }
   bool IsCurrentPlayerLocal() const { return !GetCurrentPlayer().m_bRemote; }
   bool IsSpectator() const { return m_arrPlayers[0].m_bRemote && m_arrPlayers[1].m_bRemote; }
   bool IsTournament() const { return m_nTournamentLevels > 0; }
@@ -154,6 +154,8 @@ public:
   void OpenWindowById(int nWindow) override;
   TokenMotions* GetMotions() override { return m_pView ? m_pView->GetMotions() : nullptr; }
   void UpdateSelectionMark() override;
+  int GetScore(int nColour) const override;
+  void SetScore(int nColour, int nScore) override;
 
 private:
   friend class GameHosts;
