@@ -16,6 +16,7 @@
 #include "engine/timers/tick_clock_win32.h"
 #include "engine/timers/timer_queue_win32.h"
 #include "tabulon/app/start_look.h"
+#include "tabulon/app/tabulon_view_win32.h"
 
 // A structured exception inside the steps becomes a false result.
 bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
@@ -46,6 +47,7 @@ bool TabulonSteps::CreateGame(const SetupRecord& record) {
   pGame->SetLobby(&m_lobbyPort);
   pGame->SetTimers(*TimerQueueWin32::Instance(), *TickClockWin32::Instance(),
                    *ExpiryRelay::Instance());
+  pGame->SetViewFactory(&MakeTabulonView);
   m_lobbySession.SetQuit([] { RenderSystem::Instance()->Quit(); });
   NetPlay::Instance()->SetSession(&m_lobbySession);
   m_bGameCreated = pGame->CreateGame(record);
@@ -55,13 +57,24 @@ bool TabulonSteps::CreateGame(const SetupRecord& record) {
   return m_bGameCreated;
 }
 
-void TabulonSteps::PrepareView() {}               // PENDING (board view)
+// Backgammon's view has not landed: it plays without one. A grid game whose board the
+// view cannot lay out is refused.
+bool TabulonSteps::PrepareView() {
+  GameView* pView = Game::Instance()->GetView();
+  return !pView || pView->CreateGeometry();
+}
+
 void TabulonSteps::SetCameraLimits() { PubHallSetLimits(m_nGameKind); }
 
-// PENDING (board view): the board's centre and size will come from the game view; until
-// it lands the room is built round an empty board area of the usual size.
+// The room, the camera and the fly-in are placed round the game view's board; without a
+// view (backgammon for now) round an empty board area of the usual size.
 void TabulonSteps::BuildScene(uint8_t nRoomType) {
-  PubHallBuild(m_nGameKind, nRoomType, CameraBoard{0, 0, 1800, 1800}, {});
+  GameView* pView = Game::Instance()->GetView();
+  if (!pView) return PubHallBuild(m_nGameKind, nRoomType, CameraBoard{0, 0, 1800, 1800}, {});
+  CameraBoard board;
+  pView->GetBoardCenter(board.fCentreX, board.fCentreZ);
+  pView->GetBoardExtent(board.fWidth, board.fHeight);
+  PubHallBuild(m_nGameKind, nRoomType, board, [pView] { pView->Build(); });
 }
 void TabulonSteps::LoadSounds() {}                // PENDING (sound library)
 void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
@@ -83,9 +96,22 @@ bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
 // PENDING (sound): sound starts here too.
 void TabulonSteps::StartRendering() {
   PubHallStart(*RenderSystem::Instance());
+  StartGameView();
   if (std::optional<StartLook> look = ParseStartLook(std::getenv("LUDO_LOOK")))
     ApplyStartLook(*Camera::Instance(), *look);
 }
+// The view steps after the camera has cast its pick ray; no cell is picked while the
+// pieces move.
+void TabulonSteps::StartGameView() {
+  PubHallSetPickBlock([] {
+    const GameView* pView = Game::Instance()->GetView();
+    return pView && pView->IsBusy();
+  });
+  RenderSystem::Instance()->GetFrameUpdate().SetHook(STEP_GAME_VIEW, [](float fStep) {
+    if (GameView* pView = Game::Instance()->GetView()) pView->Update(fStep);
+  });
+}
+
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
 void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
 void TabulonSteps::StartPlay() {
