@@ -15,6 +15,7 @@
 #include "engine/timers/expiry_relay.h"
 #include "engine/timers/tick_clock_win32.h"
 #include "engine/timers/timer_queue_win32.h"
+#include "engine/trace/trace_log.h"
 #include "tabulon/app/start_look.h"
 #include "tabulon/app/tabulon_view_win32.h"
 
@@ -109,7 +110,24 @@ void TabulonSteps::StartGameView() {
   });
   RenderSystem::Instance()->GetFrameUpdate().SetHook(STEP_GAME_VIEW, [](float fStep) {
     if (GameView* pView = Game::Instance()->GetView()) pView->Update(fStep);
+    TracePosition();
   });
+}
+
+// The position after every ply and the end of the game, for tests that play from outside.
+void TabulonSteps::TracePosition() {
+  static int32_t s_nTracedPly = 0;
+  static bool s_bTracedOver = false;
+  const Game* pGame = Game::Instance();
+  if (!TraceLog::Instance()->IsOn() || !pGame->GetBoardGame()) return;
+  if (pGame->GetPlyCount() != s_nTracedPly && !(pGame->GetView() && pGame->GetView()->IsBusy())) {
+    s_nTracedPly = pGame->GetPlyCount();
+    LUDO_TRACE("position %d %s", s_nTracedPly, pGame->GetBoardGame()->SavePosition().c_str());
+  }
+  if (pGame->IsGameOver() && !s_bTracedOver) {
+    s_bTracedOver = true;
+    LUDO_TRACE("game over %d %d", pGame->GetGameOverReason(), pGame->GetWinner());
+  }
 }
 
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)

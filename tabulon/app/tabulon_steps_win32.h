@@ -44,6 +44,7 @@ class TabulonSteps : public ClientSteps {
 
  private:
   void StartGameView();
+  static void TracePosition();
 
   NetPlayLobbyPort m_lobbyPort{*NetPlay::Instance()};
   GameLobbySession m_lobbySession{*Game::Instance()};

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/scene/render_item.h"
+#include "engine/trace/trace_log.h"
 #include "tabulon/board/board_types.h"
 #include "tabulon/grid/grid_game.h"
 #include "tabulon/view/board_scene.h"
@@ -83,7 +84,12 @@ void BoardView::Update(float fSeconds) {
   if (!m_pGeometry) return;
   CellPos cell;
   const bool bHeld = m_input.IsSelectHeld();
-  if (PickCell(cell)) {
+  const bool bHit = PickCell(cell);
+  if (!(cell == m_tracedCell)) {  // tests from outside find the cells on screen by it
+    LUDO_TRACE("cell %d %d", cell.nX, cell.nY);
+    m_tracedCell = cell;
+  }
+  if (bHit) {
     OnCellUnderMouse(cell, bHeld);
   } else {
     OnNoCellUnderMouse(bHeld);

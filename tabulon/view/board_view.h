@@ -64,6 +64,7 @@ class BoardView : public GameView {
   BoardMarks m_marks;
   bool m_bPressed = false;
   CellPos m_pressedCell;
+  CellPos m_tracedCell;
   RenderMeshItem* m_pTrackerMark = nullptr;
   RenderMeshItem* m_pSelectionMark = nullptr;
   std::vector<RenderResource*> m_arrSelectionTextures;
