@@ -107,6 +107,19 @@ class TraceReader:
 class Player:
     def __init__(self, env, screen, trace):
         self.env, self.screen, self.trace = env, screen, trace
+        self.window = None
+
+    def use_window(self, wid, box):
+        """Plays in this window (one of several clients on the display)."""
+        self.window, self.screen = wid, BoardScreen(box)
+        self.raise_window()
+
+    def raise_window(self):
+        """Brings the window to the top and gives it the input focus; Wine makes it the
+        active window then, whose frames read the mouse."""
+        if self.window:
+            self.xdotool("windowraise", self.window, "windowfocus", self.window)
+            time.sleep(0.5)
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True,
@@ -135,13 +148,15 @@ class Player:
         return seen is not None
 
     def move(self, source, target, ply, seconds=60):
-        """Clicks the piece and its target; the position line of the ply, or None."""
+        """Clicks the piece and its target; the first position line from the ply on, or
+        None. (A promotion chosen at once closes its ply in the frame of the move's.)"""
         if not (self.click(*source) and self.click(*target)):
             return None
-        found = [line for line in self.trace.lines if line[2:4] == ["position", str(ply)]]
-        if found:
-            return found[0][4:]
-        words = self.trace.wait_for(lambda w: w[:2] == ["position", str(ply)], seconds)
+
+        def reached(w):
+            return w[:1] == ["position"] and int(w[1]) >= ply
+        found = [line[2:] for line in self.trace.lines if reached(line[2:])]
+        words = found[0] if found else self.trace.wait_for(reached, seconds)
         return words[2:] if words else None
 
 
@@ -165,6 +180,23 @@ def window_box(env):
     x, y = map(int, info["Position"].split()[0].split(","))
     w, h = map(int, info["Geometry"].split("x"))
     return x, y, x + w, y + h
+
+
+def window_boxes(env):
+    """(id, box) of every render window on the display."""
+    def xdotool(*args):
+        return subprocess.run(["xdotool", *map(str, args)], env=env, check=False,
+                              capture_output=True, text=True).stdout
+    boxes = []
+    for wid in xdotool("search", "--name", "Ludomira Billiards").split():
+        info = dict(line.strip().split(": ", 1) for line in xdotool("getwindowgeometry", wid)
+                    .splitlines()[1:] if ": " in line)
+        if "Position" not in info:
+            continue
+        x, y = map(int, info["Position"].split()[0].split(","))
+        w, h = map(int, info["Geometry"].split("x"))
+        boxes.append((wid, (x, y, x + w, y + h)))
+    return boxes
 
 
 def wait_for_room(path, seconds=150):

@@ -114,12 +114,17 @@ void TabulonSteps::StartGameView() {
   });
 }
 
-// The position after every ply and the end of the game, for tests that play from outside.
+// The colour of this client's seat, the position after every ply and the end of the game,
+// for tests that play from outside.
 void TabulonSteps::TracePosition() {
   static int32_t s_nTracedPly = 0;
-  static bool s_bTracedOver = false;
+  static bool s_bTracedOver = false, s_bTracedSeat = false;
   const Game* pGame = Game::Instance();
   if (!TraceLog::Instance()->IsOn() || !pGame->GetBoardGame()) return;
+  if (!s_bTracedSeat) {  // the colour this client's seat plays
+    s_bTracedSeat = true;
+    LUDO_TRACE("seat %d", pGame->GetPlayerInfo(0).m_nColour);
+  }
   if (pGame->GetPlyCount() != s_nTracedPly && !(pGame->GetView() && pGame->GetView()->IsBusy())) {
     s_nTracedPly = pGame->GetPlyCount();
     LUDO_TRACE("position %d %s", s_nTracedPly, pGame->GetBoardGame()->SavePosition().c_str());
