@@ -1,5 +1,5 @@
-// The starts of the four token motions and the frame step that runs them and closes the
-// turn when the last one has ended.
+// Index: the arc over pieces in the way · the starts of the four token motions · the frame
+// step that runs them and closes the turn when the last one has ended · dropping them.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
