@@ -17,7 +17,8 @@ from lobby_run import ENV, check, close_client_window, done, exit_code, finish, 
 BUILD = os.environ["LUDO_BUILD"]
 TABULON = windows_path(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"))
 ARTIFACTS = os.path.join(BUILD, "artifacts")
-TRACE = os.path.join(BUILD, "tabulon_chess_trace.txt")
+# In the Wine state's folder, so that runs on several displays keep their own.
+TRACE = os.path.join(os.environ["LUDO_WINE_STATE"], "tabulon_chess_trace.txt")
 
 # (from, to) as (column, row), and the board field of the position after the move.
 SCHOLARS_MATE = [

@@ -20,7 +20,9 @@ from lobby_run import ENV, check, close_client_window, done, exit_code, finish, 
 BUILD = os.environ["LUDO_BUILD"]
 TABULON = windows_path(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"))
 ARTIFACTS = os.path.join(BUILD, "artifacts")
-TRACE_PATTERN = os.path.join(BUILD, "tabulon_relay_trace_{pid}.txt")
+# In the Wine state's folder, so that runs on several displays keep their own.
+TRACE_DIR = os.environ["LUDO_WINE_STATE"]
+TRACE_PATTERN = os.path.join(TRACE_DIR, "tabulon_relay_trace_{pid}.txt")
 NETID_GAME_RESULT = 138
 
 # ((from), (to)) as (column, row); white and black alternate.
@@ -42,7 +44,7 @@ for old in glob.glob(TRACE_PATTERN.replace("{pid}", "*")):
 
 lobby = start_lobby(["--client", TABULON, "--client", TABULON, "--relay", "--game", "5",
                      "--deadline-ms", "400000"],
-                    dict(ENV, LUDO_TRACE=windows_path(BUILD) + "\\tabulon_relay_trace_{pid}.txt"))
+                    dict(ENV, LUDO_TRACE=windows_path(TRACE_DIR) + "\\tabulon_relay_trace_{pid}.txt"))
 
 
 def wait_for_clients(seconds=200):
