@@ -86,6 +86,18 @@ TEST(BoardMarksMove, AMoveThatStaysOnItsCellStartsNoMotion) {
   EXPECT_FALSE(rig.Marks().IsBusy());
 }
 
+// The session loads such a received move's record at once: nothing would ever end it.
+TEST(BoardMarksMove, AReceivedMoveWithNothingToShowLeavesTheViewIdle) {
+  for (const char* pszAction : {"K5-5", "Q20-28", ""}) {
+    ViewRig rig;
+    EXPECT_TRUE(rig.m_game.ApplyTurnAction(pszAction)) << pszAction;
+    EXPECT_FALSE(rig.View().IsBusy()) << pszAction;
+  }
+  ViewRig rig;
+  EXPECT_TRUE(rig.m_game.ApplyTurnAction("P13-29"));  // e2-e4 does move
+  EXPECT_TRUE(rig.View().IsBusy());
+}
+
 TEST(BoardMarksMove, PieceArcsAlongItsPathAndLandsOnTheTargetCell) {
   ViewRig rig;
   rig.m_game.LoadPosition("8/8/8/8/8/8/8/8 0 - -");
