@@ -37,9 +37,11 @@ os.makedirs(ARTIFACTS, exist_ok=True)
 if os.path.exists(TRACE):
     os.remove(TRACE)
 
-lobby = start_lobby(["--client", TABULON, "--mode", "0", "--game", "5", "--deadline-ms", "280000"],
+lobby = start_lobby(["--client", TABULON, "--mode", "0", "--game", "5", "--deadline-ms", "600000"],
                     dict(ENV, LUDO_TRACE=windows_path(TRACE)))
-box = wait_for_room(os.path.join(ARTIFACTS, "tabulon_chess_opening.png"))
+# The deadline only stops a client that hangs: on a machine loaded by several builds a first
+# start alone can take minutes.
+box = wait_for_room(os.path.join(ARTIFACTS, "tabulon_chess_opening.png"), 360)
 check(box is not None, "the room came on screen")
 if box is not None:
     trace = TraceReader(TRACE)

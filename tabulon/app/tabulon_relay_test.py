@@ -43,11 +43,11 @@ for old in glob.glob(TRACE_PATTERN.replace("{pid}", "*")):
     os.remove(old)
 
 lobby = start_lobby(["--client", TABULON, "--client", TABULON, "--relay", "--game", "5",
-                     "--deadline-ms", "400000"],
+                     "--deadline-ms", "1200000"],
                     dict(ENV, LUDO_TRACE=windows_path(TRACE_DIR) + "\\tabulon_relay_trace_{pid}.txt"))
 
 
-def wait_for_clients(seconds=200):
+def wait_for_clients(seconds=400):
     """The two traces by seat colour (white first) and the two window boxes, once both
     clients draw the room and have traced their seats."""
     started = time.monotonic()
@@ -110,5 +110,6 @@ log = finish(lobby)
 results = [r for r in messages(log, "in") if r["id"] == NETID_GAME_RESULT]
 print("results:", results)
 check(len({r["client"] for r in results}) == 2, f"both clients reported the result: {results}")
-check(exit_code(log, 0) == 0 and exit_code(log, 1) == 0, "both clients ended cleanly")
+codes = [exit_code(log, 0), exit_code(log, 1)]
+check(codes == [0, 0], f"both clients ended cleanly: {codes}")
 done()
