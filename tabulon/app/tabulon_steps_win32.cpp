@@ -101,6 +101,7 @@ void TabulonSteps::StartRendering() {
   if (std::optional<StartLook> look = ParseStartLook(std::getenv("LUDO_LOOK")))
     ApplyStartLook(*Camera::Instance(), *look);
 }
+
 // The view steps after the camera has cast its pick ray; no cell is picked while the
 // pieces move.
 void TabulonSteps::StartGameView() {
