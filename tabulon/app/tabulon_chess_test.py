@@ -37,7 +37,7 @@ os.makedirs(ARTIFACTS, exist_ok=True)
 if os.path.exists(TRACE):
     os.remove(TRACE)
 
-lobby = start_lobby(["--client", TABULON, "--mode", "0", "--game", "5", "--deadline-ms", "600000"],
+lobby = start_lobby(["--client", TABULON, "--mode", "0", "--game", "5", "--deadline-ms", "660000"],
                     dict(ENV, LUDO_TRACE=windows_path(TRACE)))
 # The deadline only stops a client that hangs: on a machine loaded by several builds a first
 # start alone can take minutes.
