@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "engine/advertiser/ad_link_win32.h"
 #include "engine/advertiser/advertiser.h"
 #include "engine/clipper/mesh_sphere_win32.h"
@@ -25,6 +27,7 @@ void BackBufferSize(uint32_t& nWidth, uint32_t& nHeight) {
 // The window as the frame's camera step found it; the clipper and ad link steps after it
 // use the same answer.
 WindowState s_Window;
+std::function<bool()> s_fnPickBlocked;
 
 void ReadMouse(CameraFrame& frame) {
   const MouseInput* pMouse = MouseInput::Instance();
@@ -36,7 +39,7 @@ void ReadMouse(CameraFrame& frame) {
   frame.bFreeLook = pMouse->IsActionActive(ACTION_FREE_LOOK);
   frame.bMouseLook = pMouse->IsMouseLookActive();
   frame.bHalted = pMouse->IsModalOpen();
-  frame.bPickBlocked = !pMouse->IsLocalTurn();  // PENDING (board view): and while it animates
+  frame.bPickBlocked = !pMouse->IsLocalTurn() || (s_fnPickBlocked && s_fnPickBlocked());
 }
 
 CameraFrame ReadCameraFrame() {
@@ -121,6 +124,8 @@ void PubHallStart(RenderSystem& render) {
     pDevice->SetTransform(D3DTS_PROJECTION, reinterpret_cast<const D3DMATRIX*>(pCamera->GetProjection().m));
   });
 }
+
+void PubHallSetPickBlock(std::function<bool()> fnBlocked) { s_fnPickBlocked = std::move(fnBlocked); }
 
 void PubHallStatistics(std::vector<uint32_t>& arrStatistics) { Advertiser::Instance()->GetStatistics(arrStatistics); }
 

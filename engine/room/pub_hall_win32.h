@@ -17,5 +17,8 @@ void PubHallBuild(uint32_t nGameKind, uint8_t nRoomType, const CameraBoard& boar
                   const std::function<void()>& fnBuildGameView);
 // After the render system exists: camera, clipper bounds, ad boards, frame hooks.
 void PubHallStart(RenderSystem& render);
+// Besides a remote side to move, the game view may hold the camera's picking (while its
+// pieces move).
+void PubHallSetPickBlock(std::function<bool()> fnBlocked);
 void PubHallStatistics(std::vector<uint32_t>& arrStatistics);
 void PubHallRequestReload();

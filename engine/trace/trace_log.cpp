@@ -2,8 +2,25 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
+constexpr const char* PID_PLACEHOLDER = "{pid}";
+
+long ProcessId() {
+#ifdef _WIN32
+  return _getpid();
+#else
+  return getpid();
+#endif
+}
+
 int64_t NowUs() {
   using namespace std::chrono;
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
@@ -15,10 +32,17 @@ TraceLog* TraceLog::Instance() {
   return &s_Instance;
 }
 
+// "{pid}" in the name becomes the process id, so that two clients of one session started
+// with the same environment keep traces of their own.
 bool TraceLog::OpenFromEnvironment() {
   if (IsOn()) return true;
   const char* szPath = std::getenv("LUDO_TRACE");
-  return szPath != nullptr && *szPath != 0 && Open(szPath);
+  if (szPath == nullptr || *szPath == 0) return false;
+  std::string strPath = szPath;
+  const size_t nAt = strPath.find(PID_PLACEHOLDER);
+  if (nAt != std::string::npos)
+    strPath.replace(nAt, std::strlen(PID_PLACEHOLDER), std::to_string(ProcessId()));
+  return Open(strPath);
 }
 
 bool TraceLog::Open(const std::string& strPath) {

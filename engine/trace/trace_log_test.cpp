@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 std::string ReadAll(const std::string& strPath) {
@@ -45,4 +48,16 @@ TEST(TraceLog, OffCostsNothingOnWritesFramedLines) {
   lines >> nUs >> nFrame >> strWord;
   EXPECT_EQ(nFrame, 8u);
   EXPECT_EQ(strWord, std::string(511, 'a'));
+}
+
+TEST(TraceLog, ProcessIdInTheNameKeepsTwoClientsApart) {
+  TraceLog* pTrace = TraceLog::Instance();
+  pTrace->Close();
+  const std::string strDir = ::testing::TempDir();
+  ASSERT_EQ(setenv("LUDO_TRACE", (strDir + "trace_{pid}.txt").c_str(), 1), 0);
+  ASSERT_TRUE(pTrace->OpenFromEnvironment());
+  LUDO_TRACE("hello");
+  pTrace->Close();
+  unsetenv("LUDO_TRACE");
+  EXPECT_NE(ReadAll(strDir + "trace_" + std::to_string(getpid()) + ".txt").find("hello"), std::string::npos);
 }

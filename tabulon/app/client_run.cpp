@@ -15,11 +15,11 @@ STARTUP_RESULT StartAndRun(ClientSteps& steps, SetupRecord& record) {
   steps.GetStartOptions(record);
   // A game kind this client does not play (or a bad first mover) leaves no game to show:
   // start-up ends with its code, and the lobby still hears the end of the session.
-  if (!steps.CreateGame(record)) {
+  // So does a game whose board the view cannot lay out.
+  if (!steps.CreateGame(record) || !steps.PrepareView()) {
     ApplicationError::Instance()->SetCode(ERR_UNKNOWN_GAME_KIND);
     return STARTUP_NO_GAME;
   }
-  steps.PrepareView();
   steps.SetCameraLimits();
   steps.BuildScene(record.nRoomType);
   steps.LoadSounds();

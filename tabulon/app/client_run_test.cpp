@@ -18,6 +18,7 @@ class RecordingSteps : public ClientSteps {
   uint32_t m_nMode = MODE_NETWORK;
   bool m_bRenderOk = true;
   bool m_bGameKnown = true;
+  bool m_bViewKnown = true;
   bool m_bFlyIn = true;
   bool m_bGameOver = false;
   int32_t m_nLinkState = LINK_UP;
@@ -45,7 +46,10 @@ class RecordingSteps : public ClientSteps {
     Step("CreateGame");
     return m_bGameKnown;
   }
-  void PrepareView() override { Step("PrepareView"); }
+  bool PrepareView() override {
+    Step("PrepareView");
+    return m_bViewKnown;
+  }
   void SetCameraLimits() override { Step("SetCameraLimits"); }
   void BuildScene(uint8_t) override { Step("BuildScene"); }
   void LoadSounds() override { Step("LoadSounds"); }
@@ -137,6 +141,19 @@ TEST_F(ClientRun, UnknownGameEndsStartUpWithItsCodeAndOnlyReports) {
                      "GetStartOptions", "CreateGame"},
                     REPORT}));
   }
+}
+
+// A game kind the view has no board for is refused like an unknown one, before any of its
+// scene is built.
+TEST_F(ClientRun, GameWithoutBoardGeometryIsRefusedWithTheUnknownGameCode) {
+  RecordingSteps steps;
+  steps.m_nMode = MODE_NETWORK;
+  steps.m_bViewKnown = false;
+  EXPECT_EQ(RunClient(steps), ERR_UNKNOWN_GAME_KIND);
+  EXPECT_EQ(steps.m_vecSteps,
+            Join({{"InitAdvertiser", "PinToOneCpu", "ReadSetup", "ChooseResourceLibrary",
+                   "GetStartOptions", "CreateGame", "PrepareView"},
+                  REPORT}));
 }
 
 TEST_F(ClientRun, FailedRenderSystemSkipsTheLoopAndReportsTheCode) {

@@ -23,7 +23,8 @@ class ClientSteps {
   virtual void GetStartOptions(SetupRecord& record) = 0;
   // False when this client does not play the record's game.
   virtual bool CreateGame(const SetupRecord& record) = 0;
-  virtual void PrepareView() = 0;
+  // The game view's board geometry; false when the view has none for the game kind.
+  virtual bool PrepareView() = 0;
   virtual void SetCameraLimits() = 0;
   virtual void BuildScene(uint8_t nRoomType) = 0;
   virtual void LoadSounds() = 0;

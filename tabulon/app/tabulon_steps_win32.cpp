@@ -15,7 +15,9 @@
 #include "engine/timers/expiry_relay.h"
 #include "engine/timers/tick_clock_win32.h"
 #include "engine/timers/timer_queue_win32.h"
+#include "engine/trace/trace_log.h"
 #include "tabulon/app/start_look.h"
+#include "tabulon/app/tabulon_view_win32.h"
 
 // A structured exception inside the steps becomes a false result.
 bool TabulonSteps::RunGuarded(const std::function<void()>& fnSteps) {
@@ -46,6 +48,7 @@ bool TabulonSteps::CreateGame(const SetupRecord& record) {
   pGame->SetLobby(&m_lobbyPort);
   pGame->SetTimers(*TimerQueueWin32::Instance(), *TickClockWin32::Instance(),
                    *ExpiryRelay::Instance());
+  pGame->SetViewFactory(&MakeTabulonView);
   m_lobbySession.SetQuit([] { RenderSystem::Instance()->Quit(); });
   NetPlay::Instance()->SetSession(&m_lobbySession);
   m_bGameCreated = pGame->CreateGame(record);
@@ -55,13 +58,24 @@ bool TabulonSteps::CreateGame(const SetupRecord& record) {
   return m_bGameCreated;
 }
 
-void TabulonSteps::PrepareView() {}               // PENDING (board view)
+// Backgammon's view has not landed: it plays without one. A grid game whose board the
+// view cannot lay out is refused.
+bool TabulonSteps::PrepareView() {
+  GameView* pView = Game::Instance()->GetView();
+  return !pView || pView->CreateGeometry();
+}
+
 void TabulonSteps::SetCameraLimits() { PubHallSetLimits(m_nGameKind); }
 
-// PENDING (board view): the board's centre and size will come from the game view; until
-// it lands the room is built round an empty board area of the usual size.
+// The room, the camera and the fly-in are placed round the game view's board; without a
+// view (backgammon for now) round an empty board area of the usual size.
 void TabulonSteps::BuildScene(uint8_t nRoomType) {
-  PubHallBuild(m_nGameKind, nRoomType, CameraBoard{0, 0, 1800, 1800}, {});
+  GameView* pView = Game::Instance()->GetView();
+  if (!pView) return PubHallBuild(m_nGameKind, nRoomType, CameraBoard{0, 0, 1800, 1800}, {});
+  CameraBoard board;
+  pView->GetBoardCenter(board.fCentreX, board.fCentreZ);
+  pView->GetBoardExtent(board.fWidth, board.fHeight);
+  PubHallBuild(m_nGameKind, nRoomType, board, [pView] { pView->Build(); });
 }
 void TabulonSteps::LoadSounds() {}                // PENDING (sound library)
 void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
@@ -83,9 +97,45 @@ bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
 // PENDING (sound): sound starts here too.
 void TabulonSteps::StartRendering() {
   PubHallStart(*RenderSystem::Instance());
+  StartGameView();
   if (std::optional<StartLook> look = ParseStartLook(std::getenv("LUDO_LOOK")))
     ApplyStartLook(*Camera::Instance(), *look);
 }
+
+// The view steps after the camera has cast its pick ray; no cell is picked while the
+// pieces move.
+void TabulonSteps::StartGameView() {
+  PubHallSetPickBlock([] {
+    const GameView* pView = Game::Instance()->GetView();
+    return pView && pView->IsBusy();
+  });
+  RenderSystem::Instance()->GetFrameUpdate().SetHook(STEP_GAME_VIEW, [](float fStep) {
+    if (GameView* pView = Game::Instance()->GetView()) pView->Update(fStep);
+    TracePosition();
+  });
+}
+
+// The colour of this client's seat, the position after every ply and the end of the game,
+// for tests that play from outside.
+void TabulonSteps::TracePosition() {
+  static int32_t s_nTracedPly = 0;
+  static bool s_bTracedOver = false, s_bTracedSeat = false;
+  const Game* pGame = Game::Instance();
+  if (!TraceLog::Instance()->IsOn() || !pGame->GetBoardGame()) return;
+  if (!s_bTracedSeat) {  // the colour this client's seat plays
+    s_bTracedSeat = true;
+    LUDO_TRACE("seat %d", pGame->GetPlayerInfo(0).m_nColour);
+  }
+  if (pGame->GetPlyCount() != s_nTracedPly && !(pGame->GetView() && pGame->GetView()->IsBusy())) {
+    s_nTracedPly = pGame->GetPlyCount();
+    LUDO_TRACE("position %d %s", s_nTracedPly, pGame->GetBoardGame()->SavePosition().c_str());
+  }
+  if (pGame->IsGameOver() && !s_bTracedOver) {
+    s_bTracedOver = true;
+    LUDO_TRACE("game over %d %d", pGame->GetGameOverReason(), pGame->GetWinner());
+  }
+}
+
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
 void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
 void TabulonSteps::StartPlay() {

@@ -17,7 +17,7 @@ class TabulonSteps : public ClientSteps {
   void ChooseResourceLibrary(const SetupRecord& record) override;
   void GetStartOptions(SetupRecord& record) override;
   bool CreateGame(const SetupRecord& record) override;
-  void PrepareView() override;
+  bool PrepareView() override;
   void SetCameraLimits() override;
   void BuildScene(uint8_t nRoomType) override;
   void LoadSounds() override;
@@ -43,6 +43,9 @@ class TabulonSteps : public ClientSteps {
   void StopSound() override;
 
  private:
+  void StartGameView();
+  static void TracePosition();
+
   NetPlayLobbyPort m_lobbyPort{*NetPlay::Instance()};
   GameLobbySession m_lobbySession{*Game::Instance()};
   bool m_bGameCreated = false;

@@ -1,7 +1,6 @@
 #include "tabulon/board/token.h"
 
 #include <atomic>
-#include <cstdlib>
 
 #include "tabulon/board/game_board.h"
 #include "tabulon/board/token_kinds.h"
@@ -13,16 +12,11 @@ std::atomic<int> s_nNextTokenId{0};
 
 }  // namespace
 
-Token::Token(char cUpper, int nColour, float fHeight, bool bRandomYaw)
+Token::Token(char cUpper, int nColour)
     : m_cUpper(cUpper),
       m_cLower(static_cast<char>(cUpper - 'A' + 'a')),
       m_nColour(nColour),
-      m_fHeight(fHeight),
-      m_nId(s_nNextTokenId++) {
-  // Looks only: the two clients need not agree on it, so the C library generator is fine.
-  // Its range is 0..32767 on Windows and wider elsewhere, hence the mask.
-  if (bRandomYaw) m_nYaw = static_cast<int>(0 + (std::rand() & 0x7FFF) * (360.0 - 0) / 32767);
-}
+      m_nId(s_nNextTokenId++) {}
 
 int Token::GetCellIndex() const { return m_pCell ? m_pCell->nIndex : -1; }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // One piece of a grid game. It stands on at most one cell and knows the cells it could
-// reach; the rules decide what of that is legal.
+// reach; the rules decide what of that is legal. How it looks (height, turn) is the
+// board view's.
 
 #include <memory>
 #include <string>
@@ -33,12 +34,10 @@ public:
   int GetCellIndex() const;
   // Takes the token off its cell (the cell's link too).
   void TakeOff();
-  float GetHeight() const { return m_fHeight; }
-  int GetYaw() const { return m_nYaw; }
   int GetId() const { return m_nId; }
 
 protected:
-  Token(char cUpper, int nColour, float fHeight, bool bRandomYaw);
+  Token(char cUpper, int nColour);
 
 private:
   friend struct BoardCell;
@@ -47,7 +46,5 @@ private:
   char m_cLower;
   int m_nColour;
   BoardCell* m_pCell = nullptr;
-  float m_fHeight;
-  int m_nYaw = 0;
   int m_nId;
 };

@@ -6,7 +6,7 @@
 
 class Pawn : public Token {
 public:
-  explicit Pawn(int nColour) : Token('P', nColour, 218, true) {}
+  explicit Pawn(int nColour) : Token('P', nColour) {}
   std::string GetName() const override { return "Pawn"; }
   std::string GetVariant() const override { return "1"; }
   void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const override;
@@ -14,7 +14,7 @@ public:
 
 class King : public Token {
 public:
-  explicit King(int nColour) : Token('K', nColour, 404, false) {}
+  explicit King(int nColour) : Token('K', nColour) {}
   std::string GetName() const override { return "King"; }
   std::string GetVariant() const override { return "4"; }
   void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const override;
@@ -22,7 +22,7 @@ public:
 
 class Queen : public Token {
 public:
-  explicit Queen(int nColour) : Token('Q', nColour, 345, true) {}
+  explicit Queen(int nColour) : Token('Q', nColour) {}
   std::string GetName() const override { return "Queen"; }
   std::string GetVariant() const override { return "3"; }
   void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const override;
@@ -30,7 +30,7 @@ public:
 
 class Rook : public Token {
 public:
-  explicit Rook(int nColour) : Token('R', nColour, 225, true) {}
+  explicit Rook(int nColour) : Token('R', nColour) {}
   std::string GetName() const override { return "Rook"; }
   std::string GetVariant() const override { return "2"; }
   void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const override;
@@ -38,7 +38,7 @@ public:
 
 class Bishop : public Token {
 public:
-  explicit Bishop(int nColour) : Token('B', nColour, 307, false) {}
+  explicit Bishop(int nColour) : Token('B', nColour) {}
   std::string GetName() const override { return "Bishop"; }
   std::string GetVariant() const override { return "2"; }
   void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const override;
@@ -46,7 +46,7 @@ public:
 
 class Knight : public Token {
 public:
-  explicit Knight(int nColour) : Token('N', nColour, 290, false) {}
+  explicit Knight(int nColour) : Token('N', nColour) {}
   std::string GetName() const override { return "Knight"; }
   std::string GetVariant() const override { return "2"; }
   void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const override;
@@ -55,7 +55,7 @@ public:
 // The checkers man: moves forward, captures both ways.
 class Man : public Token {
 public:
-  explicit Man(int nColour) : Token('M', nColour, 100, true) {}
+  explicit Man(int nColour) : Token('M', nColour) {}
   std::string GetName() const override { return "Men"; }
   std::string GetVariant() const override { return "3"; }
   void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const override;
@@ -64,7 +64,7 @@ public:
 // The checkers king, which flies along the diagonals.
 class Tower : public Token {
 public:
-  explicit Tower(int nColour) : Token('T', nColour, 200, true) {}
+  explicit Tower(int nColour) : Token('T', nColour) {}
   std::string GetName() const override { return "Tower"; }
   std::string GetVariant() const override { return "3"; }
   void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const override;
@@ -76,7 +76,7 @@ private:
 // The halma piece: steps or jumps over any piece.
 class Keg : public Token {
 public:
-  explicit Keg(int nColour) : Token('H', nColour, 65, true) {}
+  explicit Keg(int nColour) : Token('H', nColour) {}
   std::string GetName() const override { return GetColour() == 2 ? "KegRed" : "KegBlue"; }
   std::string GetVariant() const override { return "keg"; }
   void GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const override;
@@ -89,26 +89,26 @@ public:
   void GenerateMoves(const GameBoard&, std::vector<int>&, int) const override {}
 
 protected:
-  PlacedToken(char cUpper, int nColour, bool bRandomYaw) : Token(cUpper, nColour, 30, bRandomYaw) {}
+  PlacedToken(char cUpper, int nColour) : Token(cUpper, nColour) {}
 };
 
 class Stone : public PlacedToken {
 public:
-  explicit Stone(int nColour) : PlacedToken('O', nColour, true) {}
+  explicit Stone(int nColour) : PlacedToken('O', nColour) {}
   std::string GetName() const override { return "Stone"; }
   std::string GetVariant() const override { return "stone"; }
 };
 
 class Coin : public PlacedToken {
 public:
-  explicit Coin(int nColour) : PlacedToken('Z', nColour, false) {}
+  explicit Coin(int nColour) : PlacedToken('Z', nColour) {}
   std::string GetName() const override { return "Coin"; }
   std::string GetVariant() const override { return "coin"; }
 };
 
 class Cross : public PlacedToken {
 public:
-  explicit Cross(int nColour) : PlacedToken('X', nColour, false) {}
+  explicit Cross(int nColour) : PlacedToken('X', nColour) {}
   std::string GetName() const override { return GetColour() == 2 ? "Cross" : "Nought"; }
   std::string GetVariant() const override { return GetColour() == 2 ? "cross" : "nought"; }
 };

@@ -58,11 +58,12 @@ public:
   void EndTurn(int nChoice) override;
   void OnCommand(int) override {}
 
-  // The board view's cell input (column x, row y).
-  void OnCellPress(int x, int y);
-  void OnCellDrag(int x, int y, int nPressedX, int nPressedY);
-  void OnCellClick(int x, int y);
-  void CancelCellPress();
+  // The board view's cell input (column x, row y); virtual so that the view's tests can
+  // record what it calls.
+  virtual void OnCellPress(int x, int y);
+  virtual void OnCellDrag(int x, int y, int nPressedX, int nPressedY);
+  virtual void OnCellClick(int x, int y);
+  virtual void CancelCellPress();
 
   // Carrying out changes: each starts its motion and (but ReplaceToken) records an item.
   void MoveToken(Token& token, int nFrom, int nTo, bool bCaptured);

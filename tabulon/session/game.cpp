@@ -113,6 +113,7 @@ void Game::AssignColours(int nKind) {
 
 void Game::StartGame() {
   m_pLastRecord.reset();
+  m_bPromotionPending = false;
   m_nDrawState = OFFER_NONE;
   m_nPlyCount = 0;
   for (PlayerInfo& player : m_arrPlayers) {
@@ -154,7 +155,14 @@ void Game::GetTournamentLevels(int& nLevel, int& nLevels) const {
 }
 
 void Game::OpenWindowById(int nWindow) {
+  if (nWindow == WND_PROMOTION) m_bPromotionPending = true;
   if (m_pInterface) m_pInterface->OpenWindowById(nWindow);
+}
+
+void Game::AnswerPromotion(int nLetter) {
+  if (!m_bPromotionPending || !m_pBoardGame || m_bGameOver) return;
+  m_bPromotionPending = false;
+  if (TryStopLeadTimer()) m_pBoardGame->EndTurn(nLetter);
 }
 
 void Game::UpdateSelectionMark() {

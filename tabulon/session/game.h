@@ -116,6 +116,11 @@ public:
   std::string BuildResultText(bool bGameOver, int nWinner) const;
   void SendRecord(const std::string& strResult);
 
+  // A pawn promotion waits for the player's choice (the game asked for the promotion
+  // window); the choice, a piece letter, closes the turn when the mover's clock allows it.
+  bool IsPromotionPending() const { return m_bPromotionPending; }
+  void AnswerPromotion(int nLetter);
+
   // Accessors.
   BoardGame* GetBoardGame() const { return m_pBoardGame.get(); }
   GameView* GetView() const { return m_pView.get(); }
@@ -175,6 +180,7 @@ private:
   int32_t m_nPlyCount = 0;
   bool m_bGameStarted = false;
   bool m_bGameOver = false;
+  bool m_bPromotionPending = false;
   int32_t m_nGameOverReason = GAME_OVER_TERMINATED;
   int32_t m_nWinner = WINNER_NONE;
   int32_t m_nCounterGameOver = 0;

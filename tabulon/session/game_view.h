@@ -10,6 +10,17 @@ class TokenMotions;
 class GameView {
 public:
   virtual ~GameView() = default;
+  // Makes the board's cell grid for the session's game kind; false when the view has none
+  // for it (the program then refuses the game).
+  virtual bool CreateGeometry() = 0;
+  // Adds the board and its pieces to the scene; once, while the room is built.
+  virtual void Build() = 0;
+  // The frame step: picking, presses and clicks, the marks, the motions.
+  virtual void Update(float fSeconds) = 0;
+  // The board's centre and its size with the frame, in the table plane (x, z); the camera
+  // and the room are placed round them.
+  virtual void GetBoardCenter(float& fX, float& fZ) const = 0;
+  virtual void GetBoardExtent(float& fX, float& fZ) const = 0;
   // A new game starts: end a press, drop marks and motions.
   virtual void ResetView() = 0;
   // True while motions run; received commands wait meanwhile.

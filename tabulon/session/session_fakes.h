@@ -65,6 +65,11 @@ public:
 // Busy from the first started motion until the test lets the motions end.
 class FakeView : public GameView, public TokenMotions {
 public:
+  bool CreateGeometry() override { return true; }
+  void Build() override {}
+  void Update(float) override {}
+  void GetBoardCenter(float& fX, float& fZ) const override { fX = fZ = 0; }
+  void GetBoardExtent(float& fX, float& fZ) const override { fX = fZ = 0; }
   void ResetView() override { m_nMotions = 0; }
   bool IsBusy() const override { return m_nMotions > 0; }
   void UpdateSelectionMark() override {}
