@@ -15,6 +15,7 @@
 #include "engine/timers/expiry_relay.h"
 #include "engine/timers/tick_clock_win32.h"
 #include "engine/timers/timer_queue_win32.h"
+#include "tabulon/app/game_kinds.h"
 #include "tabulon/app/start_look.h"
 
 // A structured exception inside the steps becomes a false result.
@@ -26,12 +27,12 @@ void TabulonSteps::InitAdvertiser() { PubHallInitAds(); }
 
 void TabulonSteps::PinToOneCpu() { ::PinToOneCpu(); }
 
-bool TabulonSteps::ReadSetup(SetupRecord& record) {
-  return NetPlay::Instance()->ReadSetup(record);
-}
+bool TabulonSteps::ReadSetup(SetupRecord& record) { return NetPlay::Instance()->ReadSetup(record); }
 
 void TabulonSteps::ChooseResourceLibrary(const SetupRecord& record) {
-  ResourceLibrary::Instance()->SelectGameLibrary(record.nGameKind);
+  ResourceLibrary* pLibrary = ResourceLibrary::Instance();
+  pLibrary->SetGameKinds(TabulonGameKinds());
+  pLibrary->SelectGameLibrary(record.nGameKind);
 }
 
 void TabulonSteps::GetStartOptions(SetupRecord& record) {
@@ -55,7 +56,7 @@ bool TabulonSteps::CreateGame(const SetupRecord& record) {
   return m_bGameCreated;
 }
 
-void TabulonSteps::PrepareView() {}               // PENDING (board view)
+void TabulonSteps::PrepareView() {}  // PENDING (board view)
 void TabulonSteps::SetCameraLimits() { PubHallSetLimits(m_nGameKind); }
 
 // PENDING (board view): the board's centre and size will come from the game view; until
@@ -63,10 +64,10 @@ void TabulonSteps::SetCameraLimits() { PubHallSetLimits(m_nGameKind); }
 void TabulonSteps::BuildScene(uint8_t nRoomType) {
   PubHallBuild(m_nGameKind, nRoomType, CameraBoard{0, 0, 1800, 1800}, {});
 }
-void TabulonSteps::LoadSounds() {}                // PENDING (sound library)
+void TabulonSteps::LoadSounds() {}                        // PENDING (sound library)
 void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
-void TabulonSteps::SetupFlyIn() {}                // PENDING (cinematograph)
-void TabulonSteps::LoadWordFilter() {}            // PENDING (chat word filter)
+void TabulonSteps::SetupFlyIn() {}                        // PENDING (cinematograph)
+void TabulonSteps::LoadWordFilter() {}                    // PENDING (chat word filter)
 
 // The lobby link's step runs inside every frame: first the expiries the session's timers
 // decided, then at most one received command.
@@ -87,7 +88,7 @@ void TabulonSteps::StartRendering() {
     ApplyStartLook(*Camera::Instance(), *look);
 }
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
-void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
+void TabulonSteps::StartFlyIn() {}                          // PENDING (sound, cinematograph)
 void TabulonSteps::StartPlay() {
   if (m_bGameCreated) Game::Instance()->StartPlay();
 }
@@ -115,5 +116,5 @@ void TabulonSteps::SendAdStats() {
 void TabulonSteps::RequestAdReload() { PubHallRequestReload(); }
 void TabulonSteps::SendExitCode() { NetPlay::Instance()->SendExitCode(); }
 void TabulonSteps::DestroyReceiverWindow() { NetPlay::Instance()->DestroyReceiverWindow(); }
-void TabulonSteps::FreeInterface() {}             // PENDING (interface)
-void TabulonSteps::StopSound() {}                 // PENDING (sound)
+void TabulonSteps::FreeInterface() {}  // PENDING (interface)
+void TabulonSteps::StopSound() {}      // PENDING (sound)
