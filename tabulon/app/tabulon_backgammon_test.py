@@ -9,8 +9,11 @@ A second start without "BuilderData/" finds every resource in the libraries, alt
 draws the other stock poster set: a resource missing there would fail the start with its
 code (0x4...) and its name in the trace. The backgammon room is on screen. Both sessions
 (watching) end when the player closes the window, once frames run, with exit code 0.
-The poster sets are chosen (LUDO_POSTER_SET), so both orders run every time: set 0 first
-and set 1 second, then the other way round in a fresh folder.
+The poster sets are chosen (LUDO_POSTER_SET): set 0 on the first start, set 1 on the
+second; tabulon_library_kinds_e2e_test runs the other order for every kind.
+A start whose builder folder lacks a poster it draws, with no library to find it in,
+fails: no frame, exit code 0x40000200 and the poster named in the trace, never a room
+with a blank poster.
 The room's screenshot is kept in artifacts/ for a person to look at."""
 import os
 import shutil
@@ -18,13 +21,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from library_starts import BUILD, COMMON_LIBRARY, builder_resources, check, close_session, \
-    game_kinds, library_entries, new_folder, start, trace_lines  # noqa: E402
-from lobby_run import done, wait_for_colours  # noqa: E402
+    game_kinds, library_entries, new_folder, start, trace_lines, wait_for_frames  # noqa: E402
+from lobby_run import done, exit_code, finish, wait_for_colours  # noqa: E402
 
 GAME_BACKGAMMON = 10
 SHOT = os.path.join(BUILD, "artifacts", "tabulon_backgammon_room.png")
 # A splash or a cleared frame has a few dozen colours; the textured room has thousands.
 MIN_ROOM_COLOURS = 1000
+RESOURCES_FAILED = 0x40000200
+MISSING_POSTER = "BuilderData/Textures/Room/poster_1x1_05.jpg"  # shown by set 1
 
 kinds = game_kinds()
 game_folders = {folder for _, folder, _ in kinds}
@@ -62,7 +67,7 @@ def library_sizes(folder):
             if os.path.exists(os.path.join(folder, name))}
 
 
-def first_then_second(first_set, second_set, shot):
+def first_then_second(first_set, second_set):
     what = f"poster set {first_set} then {second_set}"
     folder = new_folder("tabulon_backgammon_")
     lobby, trace = start(folder, GAME_BACKGAMMON, first_set, "trace_first.txt")
@@ -73,16 +78,29 @@ def first_then_second(first_set, second_set, shot):
     # Second start, with only the libraries: the room must come from them.
     shutil.rmtree(os.path.join(folder, "BuilderData"))
     lobby, trace = start(folder, GAME_BACKGAMMON, second_set, "trace_second.txt")
-    if shot:
-        os.makedirs(os.path.dirname(SHOT), exist_ok=True)
-        colours = wait_for_colours(SHOT, MIN_ROOM_COLOURS, 60)
-        check(colours >= MIN_ROOM_COLOURS,
-              f"the backgammon room is on screen: {colours} colours in {SHOT}")
+    os.makedirs(os.path.dirname(SHOT), exist_ok=True)
+    colours = wait_for_colours(SHOT, MIN_ROOM_COLOURS, 60)
+    check(colours >= MIN_ROOM_COLOURS,
+          f"the backgammon room is on screen: {colours} colours in {SHOT}")
     close_session(lobby, trace, f"{what}, second start")
     check(library_sizes(folder) == sizes, f"{what}: the second start only read the libraries")
     shutil.rmtree(folder, ignore_errors=True)
 
 
-first_then_second(0, 1, shot=True)
-first_then_second(1, 0, shot=False)
+def missing_everywhere():
+    folder = new_folder("tabulon_backgammon_missing_")
+    os.remove(os.path.join(folder, MISSING_POSTER))
+    lobby, trace = start(folder, GAME_BACKGAMMON, 1, "trace_missing.txt")
+    check(not wait_for_frames(lobby, trace, 1), "a poster missing everywhere: no frame drawn")
+    code = exit_code(finish(lobby))
+    check(code == RESOURCES_FAILED, f"a poster missing everywhere: exit code {code}")
+    lines = trace_lines(trace, "resource")
+    check(f"resource missing txtr_poster_1x1_05 {MISSING_POSTER}" in lines
+          and "resource failed txtr_poster_1x1_05" in lines,
+          f"a poster missing everywhere is named in the trace: {lines}")
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+first_then_second(0, 1)
+missing_everywhere()
 done()
