@@ -16,9 +16,9 @@ from lobby_run import ENV, check, close_client_window, exit_code, finish, messag
     start_lobby, trace_frames, windows_path  # noqa: E402
 from list_library_resources import resource_names  # noqa: E402
 
-# Only stops a client that never runs: a first start, which builds the libraries, takes a
-# while on a loaded machine.
-DEADLINE_MS = 150000
+# Only stops a client that never runs: a first start, which builds the libraries, took
+# up to two minutes to its first frame on a heavily loaded machine.
+DEADLINE_MS = 240000
 COMMON_LIBRARY = "resources.dat"
 # The builder folder's files that no resource library holds: the sounds (they have a
 # library of their own), the library templates and the data build's stamps.

@@ -79,6 +79,9 @@ def first_then_second(first_set, second_set):
     shutil.rmtree(os.path.join(folder, "BuilderData"))
     lobby, trace = start(folder, GAME_BACKGAMMON, second_set, "trace_second.txt")
     os.makedirs(os.path.dirname(SHOT), exist_ok=True)
+    # Frames in the trace mean the room is on screen; only then is the picture looked at,
+    # however long a loaded machine takes to get there.
+    check(wait_for_frames(lobby, trace, 3), f"{what}, second start: frames run")
     colours = wait_for_colours(SHOT, MIN_ROOM_COLOURS, 60)
     check(colours >= MIN_ROOM_COLOURS,
           f"the backgammon room is on screen: {colours} colours in {SHOT}")
