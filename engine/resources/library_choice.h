@@ -20,6 +20,7 @@ struct GameLibrary {
 };
 
 // A row of the client's table of game kinds: what a kind means to the resource libraries.
+// The texts are the table's own literals; the rows are kept as they are.
 struct GameKindLibrary {
   uint32_t nKind;
   const char* szFolder;

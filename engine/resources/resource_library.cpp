@@ -79,8 +79,9 @@ bool ResourceLibrary::WritePending() {
   bool bWritten = true;
   for (const auto& [strLibrary, mapEntries] : m_mapPending) {
     bool bAdded = m_Store.AddEntries(strLibrary, mapEntries);
-    for (const auto& entry : mapEntries)
-      if (bAdded) LUDO_TRACE("library added %s %s", strLibrary.c_str(), entry.first.c_str());
+    if (bAdded)
+      for (const auto& entry : mapEntries)
+        LUDO_TRACE("library added %s %s", strLibrary.c_str(), entry.first.c_str());
     bWritten = bAdded && bWritten;
   }
   m_mapPending.clear();
