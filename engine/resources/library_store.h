@@ -19,11 +19,16 @@ class LibraryStore {
   virtual bool DuplicateFile(const std::string& strFrom, const std::string& strTo) = 0;
   virtual Module Open(const std::string& strPath) = 0;
   virtual void Close(Module hModule) = 0;
+  // Whether an open module holds an RT_RCDATA entry of that name.
+  virtual bool HoldsEntry(Module hModule, const std::string& strEntry) = 0;
   // Writes every entry as RT_RCDATA in one update, keeping the library's other entries.
   // All or nothing: when any part fails the library is left as it was.
   virtual bool AddEntries(const std::string& strLibrary, const LibraryEntries& mapEntries) = 0;
   // The whole file; false when it cannot be opened or read completely.
   virtual bool ReadFile(const std::string& strPath, std::vector<uint8_t>& arrBytes) = 0;
+  // Every file below a folder (ending in "/"), as paths relative to it with "/" between
+  // names; nothing when the folder is missing.
+  virtual std::vector<std::string> ListFiles(const std::string& strFolder) = 0;
 };
 
 // What the library needs of the device, the settings and the resource cache.

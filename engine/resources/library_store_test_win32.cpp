@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,7 @@ std::string FreshLibrary(const char* szName) {
 std::vector<uint8_t> EntryOf(LibraryStore::Module hModule, const std::string& strName) {
   HRSRC hInfo = FindResourceA(HMODULE(hModule), strName.c_str(), MAKEINTRESOURCEA(10));
   HGLOBAL hData = hInfo ? LoadResource(HMODULE(hModule), hInfo) : nullptr;
-  if (!hData)
-    return {};
+  if (!hData) return {};
   auto* pBytes = static_cast<const uint8_t*>(LockResource(hData));
   return std::vector<uint8_t>(pBytes, pBytes + SizeofResource(HMODULE(hModule), hInfo));
 }
@@ -37,8 +37,7 @@ TEST(LibraryStoreWin32, BatchOfEntriesIsReadableAfterOneUpdateAndLaterUpdatesKee
   LibraryStoreWin32 store;
   const std::string strLibrary = FreshLibrary("batch.dat");
   std::vector<uint8_t> arrBig(300000);
-  for (size_t i = 0; i < arrBig.size(); ++i)
-    arrBig[i] = uint8_t(i * 7);
+  for (size_t i = 0; i < arrBig.size(); ++i) arrBig[i] = uint8_t(i * 7);
   ASSERT_TRUE(store.AddEntries(strLibrary, {{"BUILDERDATA/ROOM/FLOOR.DDS", {1, 2, 3}},
                                             {"BUILDERDATA/MESHES/BIG.X", arrBig}}));
   ASSERT_TRUE(store.AddEntries(strLibrary, {{"BUILDERDATA/A.FX", {9}}}));
@@ -47,6 +46,9 @@ TEST(LibraryStoreWin32, BatchOfEntriesIsReadableAfterOneUpdateAndLaterUpdatesKee
   EXPECT_EQ(EntryOf(hModule, "BUILDERDATA/ROOM/FLOOR.DDS"), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(EntryOf(hModule, "BUILDERDATA/MESHES/BIG.X"), arrBig);
   EXPECT_EQ(EntryOf(hModule, "BUILDERDATA/A.FX"), (std::vector<uint8_t>{9}));
+  EXPECT_TRUE(store.HoldsEntry(hModule, "BUILDERDATA/A.FX"));
+  EXPECT_FALSE(store.HoldsEntry(hModule, "BUILDERDATA/B.FX"));
+  EXPECT_FALSE(store.HoldsEntry(0, "BUILDERDATA/A.FX"));
   store.Close(hModule);
   DeleteFileA(strLibrary.c_str());
 }
@@ -66,6 +68,32 @@ TEST(LibraryStoreWin32, LibraryInUseOrMissingIsRefusedAndLeftAsItWas) {
   EXPECT_EQ(arrAfter, arrBefore);
   DeleteFileA(strLibrary.c_str());
   EXPECT_FALSE(store.AddEntries(strLibrary, {{"BUILDERDATA/A.FX", {9}}}));
+}
+
+// A builder folder is listed whole, nested folders included, as paths below it.
+TEST(LibraryStoreWin32, ListsEveryFileBelowAFolder) {
+  char szTemp[MAX_PATH];
+  GetTempPathA(MAX_PATH, szTemp);
+  const std::string strRoot =
+      std::string(szTemp) + "ludo_list_" + std::to_string(GetCurrentProcessId()) + "/";
+  const std::vector<std::string> arrFiles = {".stamp", "Meshes/Cup.x", "Textures/Room/a.jpg",
+                                             "Textures/Room/b.png"};
+  for (const char* szFolder : {"", "Meshes", "Textures", "Textures/Room", "Empty"})
+    CreateDirectoryA((strRoot + szFolder).c_str(), nullptr);
+  for (const std::string& strFile : arrFiles) {
+    HANDLE hFile = CreateFileA((strRoot + strFile).c_str(), GENERIC_WRITE, 0, nullptr,
+                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(hFile, INVALID_HANDLE_VALUE) << strFile;
+    CloseHandle(hFile);
+  }
+  LibraryStoreWin32 store;
+  std::vector<std::string> arrListed = store.ListFiles(strRoot);
+  std::sort(arrListed.begin(), arrListed.end());
+  EXPECT_EQ(arrListed, arrFiles);
+  EXPECT_TRUE(store.ListFiles(strRoot + "Missing/").empty());
+  for (const std::string& strFile : arrFiles) DeleteFileA((strRoot + strFile).c_str());
+  for (const char* szFolder : {"Textures/Room", "Textures", "Meshes", "Empty", ""})
+    RemoveDirectoryA((strRoot + szFolder).c_str());
 }
 
 }  // namespace

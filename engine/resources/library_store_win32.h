@@ -11,8 +11,10 @@ class LibraryStoreWin32 : public LibraryStore {
   bool DuplicateFile(const std::string& strFrom, const std::string& strTo) override;
   Module Open(const std::string& strPath) override;
   void Close(Module hModule) override;
+  bool HoldsEntry(Module hModule, const std::string& strEntry) override;
   bool AddEntries(const std::string& strLibrary, const LibraryEntries& mapEntries) override;
   bool ReadFile(const std::string& strPath, std::vector<uint8_t>& arrBytes) override;
+  std::vector<std::string> ListFiles(const std::string& strFolder) override;
 };
 
 // The full path of a file relative to the working directory.

@@ -15,15 +15,13 @@ TEXTURE_SOURCE GetTextureSource(std::string_view strName, std::string& strRest) 
 
 std::string LibraryEntryName(std::string_view strPath) {
   std::string strName(strPath);
-  for (char& c : strName)
-    c = char(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : strName) c = char(std::toupper(static_cast<unsigned char>(c)));
   return strName;
 }
 
 std::string MeshSourcePath(std::string_view strBuilder, std::string_view strFile) {
   std::string strPath(strBuilder);
-  if (strFile.find('/') == std::string_view::npos)
-    strPath += "Meshes/";
+  if (strFile.find('/') == std::string_view::npos) strPath += "Meshes/";
   strPath += strFile;
   strPath += ".x";
   return strPath;
@@ -31,10 +29,14 @@ std::string MeshSourcePath(std::string_view strBuilder, std::string_view strFile
 
 int FontWeight(int nWeight) {
   switch (nWeight) {
-    case 1: return 700;
-    case 2: return 800;
-    case 3: return 900;
-    default: return nWeight;
+    case 1:
+      return 700;
+    case 2:
+      return 800;
+    case 3:
+      return 900;
+    default:
+      return nWeight;
   }
 }
 
@@ -43,10 +45,4 @@ bool HalveInLowMemory(bool bLowMemory, std::string_view strEntryName, unsigned n
   if (!bLowMemory || LibraryEntryName(strEntryName).find("INTERFACE") != std::string::npos)
     return false;
   return nWidth > 128 || nHeight > 128;
-}
-
-GameLibrary GameLibraryOfKind(unsigned nGameKind) {
-  if (nGameKind == 10)
-    return {"Backgammon", "resources8.dat"};
-  return {"BoardGames", "resources2.dat"};
 }

@@ -33,9 +33,3 @@ int FontWeight(int nWeight);
 // size, except interface textures, which must stay sharp.
 bool HalveInLowMemory(bool bLowMemory, std::string_view strEntryName, unsigned nWidth,
                       unsigned nHeight);
-
-struct GameLibrary {
-  const char* szFolder;
-  const char* szFile;
-};
-GameLibrary GameLibraryOfKind(unsigned nGameKind);

@@ -44,12 +44,3 @@ TEST(ResourceNames, FontWeightAndLowMemoryHalving) {
   EXPECT_FALSE(HalveInLowMemory(true, "BuilderData/my_interFACE/frame.png", 512, 512));
   EXPECT_FALSE(HalveInLowMemory(false, "BuilderData/Room/wood.dds", 512, 256));
 }
-
-TEST(ResourceNames, GameLibraryByKind) {
-  EXPECT_STREQ(GameLibraryOfKind(10).szFile, "resources8.dat");
-  EXPECT_STREQ(GameLibraryOfKind(10).szFolder, "Backgammon");
-  for (unsigned nKind : {5u, 7u, 9u, 11u, 12u, 15u}) {
-    EXPECT_STREQ(GameLibraryOfKind(nKind).szFile, "resources2.dat");
-    EXPECT_STREQ(GameLibraryOfKind(nKind).szFolder, "BoardGames");
-  }
-}

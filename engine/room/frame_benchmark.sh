@@ -10,6 +10,8 @@ harness=$(cd "$(dirname "$0")/../../tools/wine" && pwd)/harness
 state="$build/wine-env-bench"
 "$harness" start "$state" >/dev/null
 eval "$("$harness" env "$state")"
+# Low-memory mode, left by an earlier failed start, would measure another room.
+wine reg add 'HKLM\Software\Korvane\Ludomira\Settings' /v D3DLowMemory /t REG_DWORD /d 0 /f >/dev/null 2>&1
 client_dir="$build/tabulon/app"
 [ -d "$client_dir/BuilderData" ] || cp -r "$build/BuilderData" "$client_dir/"
 work=$(mktemp -d)

@@ -1,5 +1,7 @@
 #include "engine/room/pub_hall_win32.h"
 
+#include <cstdlib>
+
 #include <windows.h>
 
 #include <utility>
@@ -89,12 +91,14 @@ void PubHallBuild(uint32_t nGameKind, uint8_t nRoomType, const CameraBoard& boar
   static RoomResourcesWin32 s_Resources;
   const CameraLimits* pLimits = CameraLimits::Instance();
   RoomContext context;
-  context.Site = {nGameKind, board.fCentreX, board.fCentreZ, pLimits->m_fOffsetA, pLimits->m_fOffsetB};
+  context.Site = {nGameKind, board.fCentreX, board.fCentreZ, pLimits->m_fOffsetA,
+                  pLimits->m_fOffsetB};
   context.pResources = &s_Resources;
   context.pAds = Advertiser::Instance();
   context.pClipper = RenderClipper::Instance();
   context.pRoot = RenderRoot::Instance();
   context.fnBuildGameView = fnBuildGameView;
+  context.nPosterSet = PosterSetOf(std::getenv("LUDO_POSTER_SET"));
   Camera::Instance()->Setup(board, *pLimits);  // the board is known from here on
   SceneBuilder::Instance()->BuildScene(nRoomType, context);
 }
@@ -106,7 +110,8 @@ void PubHallStart(RenderSystem& render) {
   Resize();
   MeshSphereWin32 spheres;
   RenderClipper::Instance()->PrepareBounds(spheres);
-  Advertiser::Instance()->Start(pCamera->GetBoard().fCentreX, pLimits->m_fOffsetA, pLimits->m_fOffsetB);
+  Advertiser::Instance()->Start(pCamera->GetBoard().fCentreX, pLimits->m_fOffsetA,
+                                pLimits->m_fOffsetB);
   FrameUpdate& frame = render.GetFrameUpdate();
   frame.SetHook(STEP_CAMERA, [&render](float) {
     s_Window = render.ReadWindowState();
@@ -121,12 +126,15 @@ void PubHallStart(RenderSystem& render) {
   render.SetViewHook([](IDirect3DDevice9* pDevice) {
     Camera* pCamera = Camera::Instance();
     pDevice->SetTransform(D3DTS_VIEW, reinterpret_cast<const D3DMATRIX*>(pCamera->GetView().m));
-    pDevice->SetTransform(D3DTS_PROJECTION, reinterpret_cast<const D3DMATRIX*>(pCamera->GetProjection().m));
+    pDevice->SetTransform(D3DTS_PROJECTION,
+                          reinterpret_cast<const D3DMATRIX*>(pCamera->GetProjection().m));
   });
 }
 
 void PubHallSetPickBlock(std::function<bool()> fnBlocked) { s_fnPickBlocked = std::move(fnBlocked); }
 
-void PubHallStatistics(std::vector<uint32_t>& arrStatistics) { Advertiser::Instance()->GetStatistics(arrStatistics); }
+void PubHallStatistics(std::vector<uint32_t>& arrStatistics) {
+  Advertiser::Instance()->GetStatistics(arrStatistics);
+}
 
 void PubHallRequestReload() { Advertiser::Instance()->RequestReload(); }

@@ -18,14 +18,17 @@ Matrix4 ToMatrix4(const Mat4& matrix) {
 }
 
 const Mat4& PlacementOf(const RoomPlacements& placements, ROOM_PLACEMENT e) {
-  return e == PLACE_PODIUM ? placements.matPodium : e == PLACE_SHELF ? placements.matShelf : placements.matRoom;
+  return e == PLACE_PODIUM  ? placements.matPodium
+         : e == PLACE_SHELF ? placements.matShelf
+                            : placements.matRoom;
 }
 
 // Subset 0 of an ad board shows its cell's image when the ad link has one; the board's
 // dummy face is then tracked for visibility. Otherwise the stock texture stays.
 bool BindAdImage(const RoomObject& object, RoomContext& context, RenderMeshItem& item) {
   if (!object.Ad.nGroup || !context.pAds) return false;
-  uint32_t nCell = context.pAds->BindBoardCells(object.Ad.nGroup, object.Ad.nKind, object.Ad.nPreferredCell);
+  uint32_t nCell =
+      context.pAds->BindBoardCells(object.Ad.nGroup, object.Ad.nKind, object.Ad.nPreferredCell);
   RenderResource* pImage = context.pAds->FindCell(nCell);
   if (!pImage) return false;
   item.SetTexture(pImage, 0);
@@ -50,6 +53,11 @@ void MakeObject(const RoomObject& object, const Mat4& placement, RoomContext& co
 
 }  // namespace
 
+int PosterSetOf(const char* szText) {
+  if (!szText || (szText[0] != '0' && szText[0] != '1') || szText[1] != '\0') return -1;
+  return szText[0] - '0';
+}
+
 bool SceneBuilder::BuildScene(int32_t nRoomType, RoomContext& context) {
   m_nRoomType = nRoomType < 1 ? nRoomType : 0;  // one room for every type
   bool bBackgammon = context.Site.nGameKind == GAME_KIND_BACKGAMMON_ROOM;
@@ -61,10 +69,13 @@ bool SceneBuilder::BuildScene(int32_t nRoomType, RoomContext& context) {
 
 bool SceneBuilder::BuildRoom(RoomContext& context) {
   const RoomSite& site = context.Site;
-  RoomPlacements placements = ComputeRoomPlacements(site.fCentreX, site.fCentreZ, site.fOffsetA, site.fOffsetB);
+  RoomPlacements placements =
+      ComputeRoomPlacements(site.fCentreX, site.fCentreZ, site.fOffsetA, site.fOffsetB);
   for (const std::string& strName : RoomPreloadTextures()) context.pResources->GetTexture(strName);
-  int nPosterSet = RandomInt(0, 1);
-  std::vector<RoomObject> arrObjects = RoomObjects(site.nGameKind == GAME_KIND_BACKGAMMON_ROOM, nPosterSet);
+  int nPosterSet = RandomInt(0, 1);  // drawn even when chosen: later draws stay the same
+  if (context.nPosterSet == 0 || context.nPosterSet == 1) nPosterSet = context.nPosterSet;
+  std::vector<RoomObject> arrObjects =
+      RoomObjects(site.nGameKind == GAME_KIND_BACKGAMMON_ROOM, nPosterSet);
   for (size_t i = 0; i < arrObjects.size(); ++i) {
     MakeObject(arrObjects[i], PlacementOf(placements, arrObjects[i].ePlacement), context);
     if (i + 1 == LEG_REFLECT_GROUP_AFTER) GetRenderItem(context.pRoot, LEG_REFLECT_GROUP);
@@ -78,7 +89,8 @@ float SceneBuilder::RandomFloatOf(int r, float fLo, float fHi) {
 }
 
 int SceneBuilder::RandomIntOf(int r, int nLo, int nHi) {
-  return static_cast<int>(RandomFloatOf(r, static_cast<float>(nLo), static_cast<float>(nHi) + 0.5f));
+  return static_cast<int>(
+      RandomFloatOf(r, static_cast<float>(nLo), static_cast<float>(nHi) + 0.5f));
 }
 
 // Windows' generator gives 15 bits; other C libraries give more, of which the same
@@ -90,5 +102,6 @@ float SceneBuilder::RandomFloat(float& fOut, float fLo, float fHi) {
 
 int SceneBuilder::RandomInt(int nLo, int nHi) {
   float fValue;  // the draw the room's random choices share
-  return static_cast<int>(RandomFloat(fValue, static_cast<float>(nLo), static_cast<float>(nHi) + 0.5f));
+  return static_cast<int>(
+      RandomFloat(fValue, static_cast<float>(nLo), static_cast<float>(nHi) + 0.5f));
 }

@@ -40,7 +40,13 @@ struct RoomContext {
   RenderClipper* pClipper = nullptr;
   RenderGroup* pRoot = nullptr;
   std::function<void()> fnBuildGameView;
+  // The stock poster set, 0 or 1; anything else draws one at random, as a player's
+  // start does. Tests that need one set choose it.
+  int nPosterSet = -1;
 };
+
+// The poster set a text names ("0" or "1"), else -1: LUDO_POSTER_SET, for tests.
+int PosterSetOf(const char* szText);
 
 class SceneBuilder : public SingletonBase {
  public:

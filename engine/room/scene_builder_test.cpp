@@ -43,9 +43,13 @@ class FakeAds : public AdBoardBinder {
     return 100 + nPreferred;
   }
   RenderResource* FindCell(uint32_t nCell) override {
-    return nCell == 101 || nCell == 111 ? m_pResources->Get("mem:sharedata_" + std::to_string(nCell)) : nullptr;
+    return nCell == 101 || nCell == 111
+               ? m_pResources->Get("mem:sharedata_" + std::to_string(nCell))
+               : nullptr;
   }
-  void AddBoard(RenderResource* pMesh, uint32_t nCell) override { m_arrBoards.emplace_back(pMesh->GetName(), nCell); }
+  void AddBoard(RenderResource* pMesh, uint32_t nCell) override {
+    m_arrBoards.emplace_back(pMesh->GetName(), nCell);
+  }
   FakeResources* m_pResources = nullptr;
   std::vector<uint32_t> m_arrAsked;
   std::vector<std::pair<std::string, uint32_t>> m_arrBoards;
@@ -91,11 +95,12 @@ TEST_F(SceneFixture, BuildsTheRoomItemsTheGroupAndTheClipItemsBeforeTheGameView)
   EXPECT_EQ(pSide->m_nEffectFlags, 2u);
   ASSERT_EQ(pSide->m_arrTextures.size(), 2u);
   EXPECT_EQ(pSide->m_arrTextures[1]->GetName(), "txtr_wood_01");
-  EXPECT_FLOAT_EQ(pSide->m_matWorld.m[14], 340.0f);             // podium: at the board's z
-  EXPECT_FLOAT_EQ(Child(5)->m_matWorld.m[14], -1000.0f);        // the ceiling stands at the room's depth
+  EXPECT_FLOAT_EQ(pSide->m_matWorld.m[14], 340.0f);       // podium: at the board's z
+  EXPECT_FLOAT_EQ(Child(5)->m_matWorld.m[14], -1000.0f);  // the ceiling stands at the room's depth
   EXPECT_EQ(resources.m_pEffect->GetName(), "BoardGames/boardgames_pubhall.fx");
-  std::vector<std::string> arrFirst(resources.m_arrTextureCalls.begin(),
-                                    resources.m_arrTextureCalls.begin() + RoomPreloadTextures().size());
+  std::vector<std::string> arrFirst(
+      resources.m_arrTextureCalls.begin(),
+      resources.m_arrTextureCalls.begin() + RoomPreloadTextures().size());
   EXPECT_EQ(arrFirst, RoomPreloadTextures());
 }
 
@@ -107,8 +112,8 @@ TEST_F(SceneFixture, BackgammonTakesItsEffectAndPodiumTop) {
 
 TEST_F(SceneFixture, BoardsWithAnImageShowItAndRegisterTheirDummyFace) {
   Build(5);
-  EXPECT_EQ(ads.m_arrAsked, (std::vector<uint32_t>{31001, 31002, 31003, 31004, 31005, 31006, 31007, 31008, 22009,
-                                                   22010, 22012, 22011}));
+  EXPECT_EQ(ads.m_arrAsked, (std::vector<uint32_t>{31001, 31002, 31003, 31004, 31005, 31006, 31007,
+                                                   31008, 22009, 22010, 22012, 22011}));
   EXPECT_EQ(ads.m_arrBoards, (std::vector<std::pair<std::string, uint32_t>>{
                                  {"Room_PubHall/Dummy_Adv_Logo_4x1_01", 101},
                                  {"Room_PubHall/Dummy_Adv_Board_2x1_04", 111}}));
@@ -120,6 +125,30 @@ TEST_F(SceneFixture, BoardsWithAnImageShowItAndRegisterTheirDummyFace) {
   EXPECT_EQ(mapSubset0["Room_PubHall/Adv_Logo_4x1_02"], "txtr_logo_quorvel_4x1");
   EXPECT_EQ(mapSubset0["Room_PubHall/Adv_Board_2x1_04"], "mem:sharedata_111");
   EXPECT_EQ(mapSubset0["Room_PubHall/Adv_Board_2x1_03"], "txtr_poster_2x1_03");
+}
+
+TEST_F(SceneFixture, ChosenPosterSetShowsOnTheSmallBoards) {
+  const std::vector<std::string> arrSets[] = {
+      {"txtr_poster_1x1_01", "txtr_poster_1x1_02", "txtr_poster_1x1_03", "txtr_poster_1x1_04"},
+      {"txtr_poster_1x1_01", "txtr_poster_1x1_05", "txtr_poster_1x1_06", "txtr_poster_1x1_07"}};
+  for (int nSet : {0, 1}) {
+    context.nPosterSet = nSet;
+    Build(5);
+    std::vector<std::string> arrPosters;
+    for (size_t i = 0; i < pRoot->GetChildren().size(); ++i)
+      if (RenderMeshItem* p = Child(i);
+          p && p->m_pMesh->GetName().find("Adv_Board_1x1_") != std::string::npos)
+        arrPosters.push_back(p->m_arrTextures[0]->GetName());
+    pRoot->DestroyTree();
+    Cache<RenderItem>::Instance()->Clear();
+    pRoot = new RenderGroup;
+    EXPECT_EQ(arrPosters, arrSets[nSet]);
+  }
+  for (const char* szText : {"", "2", "01", "-1", "x"})
+    EXPECT_EQ(PosterSetOf(szText), -1) << szText;
+  EXPECT_EQ(PosterSetOf(nullptr), -1);
+  EXPECT_EQ(PosterSetOf("0"), 0);
+  EXPECT_EQ(PosterSetOf("1"), 1);
 }
 
 TEST_F(SceneFixture, EveryRoomTypeBuildsTheSameRoom) {

@@ -1,113 +1,109 @@
 #!/usr/bin/python3
 """Tabulon's first start for backgammon, in a folder that holds only the program and
 "BuilderData/": it builds the common library "resources.dat" and the backgammon library
-"resources8.dat" (not the other board games' "resources2.dat"), each holding, under the
-upper-cased path, exactly those builder files whose path does (resources8.dat) or does not
-(resources.dat) name the "Backgammon" folder, as a lister independent of the client reads
-them. A second start without "BuilderData/" finds every resource in the libraries: a
-resource missing there would fail and leave its error code (0x40000100) as the exit code;
-the backgammon room is on screen. Both sessions (watching) end when the player closes the
-window, once the trace shows frames running, and report exit code 0.
+"resources8.dat" (not the other board games' "resources2.dat"). Each holds, under the
+upper-cased path, every builder resource file whose path does (resources8.dat) or names no
+game folder at all (resources.dat) -- not only those the start used -- as a lister
+independent of the client reads them, and the trace names each file it added.
+A second start without "BuilderData/" finds every resource in the libraries, although it
+draws the other stock poster set: a resource missing there would fail the start with its
+code (0x4...) and its name in the trace. The backgammon room is on screen. Both sessions
+(watching) end when the player closes the window, once frames run, with exit code 0.
+The poster sets are chosen (LUDO_POSTER_SET): set 0 on the first start, set 1 on the
+second; tabulon_library_kinds_e2e_test runs the other order for every kind.
+A start whose builder folder lacks a poster it draws, with no library to find it in,
+fails: no frame, exit code 0x40000200 and the poster named in the trace, never a room
+with a blank poster.
 The room's screenshot is kept in artifacts/ for a person to look at."""
 import os
 import shutil
 import sys
-import tempfile
-import time
 
-BUILD = os.environ["LUDO_BUILD"]
-TOOLS = os.environ["LUDO_TOOLS"]
-sys.path.insert(0, os.path.join(TOOLS, "lobby"))
-sys.path.insert(0, os.path.join(os.path.dirname(TOOLS), "engine", "render"))
-from lobby_run import ENV, check, close_client_window, done, exit_code, finish, messages, \
-    start_lobby, trace_frames, wait_for_colours, windows_path  # noqa: E402
-from list_library_resources import resource_names  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from library_starts import BUILD, COMMON_LIBRARY, builder_resources, check, close_session, \
+    game_kinds, library_entries, new_folder, start, trace_lines, wait_for_frames  # noqa: E402
+from lobby_run import done, exit_code, finish, wait_for_colours  # noqa: E402
 
 GAME_BACKGAMMON = 10
 SHOT = os.path.join(BUILD, "artifacts", "tabulon_backgammon_room.png")
 # A splash or a cleared frame has a few dozen colours; the textured room has thousands.
 MIN_ROOM_COLOURS = 1000
-# Only stops a client that never runs: a first start, which builds the libraries, takes a
-# while on a loaded machine.
-DEADLINE_MS = 150000
+RESOURCES_FAILED = 0x40000200
+MISSING_POSTER = "BuilderData/Textures/Room/poster_1x1_05.jpg"  # shown by set 1
 
-folder = tempfile.mkdtemp(prefix="tabulon_backgammon_")
-shutil.copy(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"), folder)
-shutil.copytree(os.path.join(BUILD, "BuilderData"), os.path.join(folder, "BuilderData"))
-TABULON = windows_path(os.path.join(folder, "Tabulon.exe"))
-builder_files = {os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
-                 for root, _, names in os.walk(os.path.join(folder, "BuilderData"))
-                 for name in names}
+kinds = game_kinds()
+game_folders = {folder for _, folder, _ in kinds}
+backgammon_library = next(library for kind, _, library in kinds if kind == GAME_BACKGAMMON)
 
 
-def start_session(trace_name):
-    """A watching backgammon session with the session trace on."""
-    trace = os.path.join(folder, trace_name)
-    lobby = start_lobby(["--client", TABULON, "--game", str(GAME_BACKGAMMON), "--mode", "2",
-                         "--deadline-ms", str(DEADLINE_MS)],
-                        dict(ENV, LUDO_TRACE=windows_path(trace)))
-    return lobby, trace
+def check_libraries(folder):
+    """Each library holds exactly the builder files that belong to it, and the first
+    start's trace names every one it added."""
+    files = builder_resources(folder)
+    wanted = {COMMON_LIBRARY: [f for f in files if not any(g in f for g in game_folders)],
+              backgammon_library: [f for f in files if "Backgammon" in f]}
+    added = trace_lines(os.path.join(folder, "trace_first.txt"), "library")
+    for name, paths in wanted.items():
+        entries = library_entries(folder, name)
+        check(entries is not None, f"{name} built")
+        entries = sorted(entries or [])
+        check(len(set(entries)) == len(entries), f"{name}: each file once")
+        missing = sorted({p.upper() for p in paths} - set(entries))
+        strangers = sorted(set(entries) - {p.upper() for p in paths})
+        check(missing == [], f"{name}: builder files missing: {missing}")
+        check(strangers == [], f"{name}: entries that do not belong there: {strangers}")
+        untraced = [e for e in entries if not any(
+            line.startswith("library added ") and line.endswith(f"{name} {e}") for line in added)]
+        check(untraced == [], f"{name}: entries the trace does not name: {untraced[:5]}")
+        print(f"{name}: {len(entries)} resources")
+    check(library_entries(folder, "resources2.dat") is None, "no resources2.dat for backgammon")
+    check("BUILDERDATA/BACKGAMMON/BACKGAMMON_PUBHALL.FX" in (library_entries(
+        folder, backgammon_library) or []), "the backgammon room's effect is in its library")
 
 
-def close_session(lobby, trace, what):
-    """Once frames run, the player closes the window; the session ends cleanly: ad
-    statistics, then exit code 0."""
-    started = time.monotonic()
-    while time.monotonic() - started < DEADLINE_MS / 1000 - 10 and trace_frames(trace) < 10:
-        time.sleep(0.5)
-    check(trace_frames(trace) >= 10, f"{what}: frames run")
-    close_client_window()
-    log = finish(lobby)
-    code = exit_code(log)
-    with open(trace) as lines:
-        failed = [line.split(None, 2)[2].strip() for line in lines if " resource failed " in line]
-    check(code == 0, f"{what}: exit code {code} {failed}")
-    received = messages(log, "in")
-    names = [r["name"] for r in received]
-    check(names == ["NETID_AD_STATS", "NETID_EXIT_CODE"], f"{what}: messages {names}")
-    if received and names[-1] == "NETID_EXIT_CODE":
-        check(received[-1]["body"]["value"] == 0, f"{what}: reported code")
+def library_sizes(folder):
+    return {name: os.path.getsize(os.path.join(folder, name))
+            for name in (COMMON_LIBRARY, backgammon_library)
+            if os.path.exists(os.path.join(folder, name))}
 
 
-def library(name):
-    path = os.path.join(folder, name)
-    if not os.path.exists(path):
-        return None
-    with open(path, "rb") as f:
-        return resource_names(f.read())
+def first_then_second(first_set, second_set):
+    what = f"poster set {first_set} then {second_set}"
+    folder = new_folder("tabulon_backgammon_")
+    lobby, trace = start(folder, GAME_BACKGAMMON, first_set, "trace_first.txt")
+    close_session(lobby, trace, f"{what}, first start")
+    check_libraries(folder)
+    sizes = library_sizes(folder)
+
+    # Second start, with only the libraries: the room must come from them.
+    shutil.rmtree(os.path.join(folder, "BuilderData"))
+    lobby, trace = start(folder, GAME_BACKGAMMON, second_set, "trace_second.txt")
+    os.makedirs(os.path.dirname(SHOT), exist_ok=True)
+    # Frames in the trace mean the room is on screen; only then is the picture looked at,
+    # however long a loaded machine takes to get there.
+    check(wait_for_frames(lobby, trace, 3), f"{what}, second start: frames run")
+    colours = wait_for_colours(SHOT, MIN_ROOM_COLOURS, 60)
+    check(colours >= MIN_ROOM_COLOURS,
+          f"the backgammon room is on screen: {colours} colours in {SHOT}")
+    close_session(lobby, trace, f"{what}, second start")
+    check(library_sizes(folder) == sizes, f"{what}: the second start only read the libraries")
+    shutil.rmtree(folder, ignore_errors=True)
 
 
-# First start, watching: the libraries are built while the room loads.
-first, first_trace = start_session("trace_first.txt")
-close_session(first, first_trace, "first start")
-common, backgammon = library("resources.dat"), library("resources8.dat")
-check(common is not None and backgammon is not None, "resources.dat and resources8.dat built")
-check(library("resources2.dat") is None, "no resources2.dat for backgammon")
-by_name = {path.upper(): path for path in builder_files}
-for name, entries, in_backgammon in (("resources.dat", common, False),
-                                     ("resources8.dat", backgammon, True)):
-    entries = entries or []
-    check(entries != [], f"{name} holds resources")
-    strangers = [e for e in entries if e not in by_name]
-    check(strangers == [], f"{name}: names that are no builder file in capitals: {strangers}")
-    misplaced = [e for e in entries if e in by_name and ("Backgammon" in by_name[e]) != in_backgammon]
-    check(misplaced == [], f"{name}: files of the other library: {misplaced}")
-    check(len(set(entries)) == len(entries), f"{name}: each file once")
-check("BUILDERDATA/BACKGAMMON/BACKGAMMON_PUBHALL.FX" in (backgammon or []),
-      "the backgammon room's effect is in resources8.dat")
-for name, entries in (("resources.dat", common), ("resources8.dat", backgammon)):
-    print(f"{name}: {len(entries or [])} resources", *(entries or [])[:8], "...", sep="\n  ")
-sizes = {name: os.path.getsize(os.path.join(folder, name))
-         for name in ("resources.dat", "resources8.dat") if os.path.exists(os.path.join(folder, name))}
+def missing_everywhere():
+    folder = new_folder("tabulon_backgammon_missing_")
+    os.remove(os.path.join(folder, MISSING_POSTER))
+    lobby, trace = start(folder, GAME_BACKGAMMON, 1, "trace_missing.txt")
+    check(not wait_for_frames(lobby, trace, 1), "a poster missing everywhere: no frame drawn")
+    code = exit_code(finish(lobby))
+    check(code == RESOURCES_FAILED, f"a poster missing everywhere: exit code {code}")
+    lines = trace_lines(trace, "resource")
+    check(f"resource missing txtr_poster_1x1_05 {MISSING_POSTER}" in lines
+          and "resource failed txtr_poster_1x1_05" in lines,
+          f"a poster missing everywhere is named in the trace: {lines}")
+    shutil.rmtree(folder, ignore_errors=True)
 
-# Second start, a network game, with only the libraries: the room must come from them.
-shutil.rmtree(os.path.join(folder, "BuilderData"))
-os.makedirs(os.path.dirname(SHOT), exist_ok=True)
-lobby, second_trace = start_session("trace_second.txt")
-colours = wait_for_colours(SHOT, MIN_ROOM_COLOURS, 60)
-check(colours >= MIN_ROOM_COLOURS, f"the backgammon room is on screen: {colours} colours in {SHOT}")
-close_session(lobby, second_trace, "second start")
-check(sizes == {name: os.path.getsize(os.path.join(folder, name)) for name in sizes},
-      "the second start only read the libraries")
-shutil.rmtree(folder, ignore_errors=True)
+
+first_then_second(0, 1)
+missing_everywhere()
 done()

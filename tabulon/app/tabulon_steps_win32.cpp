@@ -16,6 +16,7 @@
 #include "engine/timers/tick_clock_win32.h"
 #include "engine/timers/timer_queue_win32.h"
 #include "engine/trace/trace_log.h"
+#include "tabulon/app/game_kinds.h"
 #include "tabulon/app/start_look.h"
 #include "tabulon/app/tabulon_view_win32.h"
 
@@ -28,12 +29,12 @@ void TabulonSteps::InitAdvertiser() { PubHallInitAds(); }
 
 void TabulonSteps::PinToOneCpu() { ::PinToOneCpu(); }
 
-bool TabulonSteps::ReadSetup(SetupRecord& record) {
-  return NetPlay::Instance()->ReadSetup(record);
-}
+bool TabulonSteps::ReadSetup(SetupRecord& record) { return NetPlay::Instance()->ReadSetup(record); }
 
 void TabulonSteps::ChooseResourceLibrary(const SetupRecord& record) {
-  ResourceLibrary::Instance()->SelectGameLibrary(record.nGameKind);
+  ResourceLibrary* pLibrary = ResourceLibrary::Instance();
+  pLibrary->SetGameKinds(TabulonGameKinds());
+  pLibrary->SelectGameLibrary(record.nGameKind);
 }
 
 void TabulonSteps::GetStartOptions(SetupRecord& record) {
@@ -77,10 +78,10 @@ void TabulonSteps::BuildScene(uint8_t nRoomType) {
   pView->GetBoardExtent(board.fWidth, board.fHeight);
   PubHallBuild(m_nGameKind, nRoomType, board, [pView] { pView->Build(); });
 }
-void TabulonSteps::LoadSounds() {}                // PENDING (sound library)
+void TabulonSteps::LoadSounds() {}                        // PENDING (sound library)
 void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
-void TabulonSteps::SetupFlyIn() {}                // PENDING (cinematograph)
-void TabulonSteps::LoadWordFilter() {}            // PENDING (chat word filter)
+void TabulonSteps::SetupFlyIn() {}                        // PENDING (cinematograph)
+void TabulonSteps::LoadWordFilter() {}                    // PENDING (chat word filter)
 
 // The lobby link's step runs inside every frame: first the expiries the session's timers
 // decided, then at most one received command.
@@ -137,7 +138,7 @@ void TabulonSteps::TracePosition() {
 }
 
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
-void TabulonSteps::StartFlyIn() {}                // PENDING (sound, cinematograph)
+void TabulonSteps::StartFlyIn() {}                          // PENDING (sound, cinematograph)
 void TabulonSteps::StartPlay() {
   if (m_bGameCreated) Game::Instance()->StartPlay();
 }
@@ -165,5 +166,5 @@ void TabulonSteps::SendAdStats() {
 void TabulonSteps::RequestAdReload() { PubHallRequestReload(); }
 void TabulonSteps::SendExitCode() { NetPlay::Instance()->SendExitCode(); }
 void TabulonSteps::DestroyReceiverWindow() { NetPlay::Instance()->DestroyReceiverWindow(); }
-void TabulonSteps::FreeInterface() {}             // PENDING (interface)
-void TabulonSteps::StopSound() {}                 // PENDING (sound)
+void TabulonSteps::FreeInterface() {}  // PENDING (interface)
+void TabulonSteps::StopSound() {}      // PENDING (sound)

@@ -28,7 +28,25 @@ def windows_path(path):
                           text=True).stdout.strip()
 
 
+SETTINGS = r"HKLM\Software\Korvane\Ludomira\Settings"
+
+
+_low_memory_reset = []
+
+
+def reset_low_memory():
+    """A client starts in low-memory mode while D3DLowMemory is 1 or more, and there a
+    missing resource only shows in the trace; a start that failed in this prefix may have
+    left it set. A test's first start_lobby writes 0 (once: a Wine program is slow to
+    start, and no test sets it)."""
+    if not _low_memory_reset:
+        subprocess.run(["wine", "reg", "add", SETTINGS, "/v", "D3DLowMemory", "/t", "REG_DWORD",
+                        "/d", "0", "/f"], env=ENV, check=True, capture_output=True)
+        _low_memory_reset.append(True)
+
+
 def start_lobby(args, env=None):
+    reset_low_memory()
     lobby = os.path.join(os.environ["LUDO_BUILD"], "tools", "lobby", "lobby.exe")
     return subprocess.Popen(["wine", lobby] + args, env=env or ENV, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True)
