@@ -1,10 +1,11 @@
 // Starts sound as a client does, in the working folder, and reports what it got:
-//   sound_probe [--start-at UNIX_MS] [--event N [--factor F]] [--hold-ms MS]
+//   sound_probe [--meet NAME] [--event N [--factor F]] [--hold-ms MS]
 // It loads the sound library (building it from BuilderData/Sounds/ when missing) with the
 // registry's settings, binds the device to a window of its own and prepares every sound;
 // with --event it plays the game sound event, waits until it has ended and holds the
-// device for --hold-ms more, so that the mixer writes the end out. --start-at lets two
-// probes start at one moment. It prints "sounds <n> available <0|1> playing <0|1>".
+// device for --hold-ms more, so that the mixer writes the end out. With --meet, two probes
+// wait for each other at a meeting point of that name and start their sound together. It prints
+// "sounds <n> available <0|1> playing <0|1>".
 #include <windows.h>
 
 #include <cstdio>
@@ -20,7 +21,7 @@
 namespace {
 
 struct ProbeOptions {
-  long long nStartAtMs = 0;
+  const char* szMeet = nullptr;
   int nEvent = -1;
   float fFactor = 1.0f;
   DWORD nHoldMs = 0;
@@ -29,7 +30,7 @@ struct ProbeOptions {
 ProbeOptions ReadOptions(int argc, char** argv) {
   ProbeOptions options;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--start-at")) options.nStartAtMs = std::atoll(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--meet")) options.szMeet = argv[i + 1];
     if (!std::strcmp(argv[i], "--event")) options.nEvent = std::atoi(argv[i + 1]);
     if (!std::strcmp(argv[i], "--factor")) options.fFactor = float(std::atof(argv[i + 1]));
     if (!std::strcmp(argv[i], "--hold-ms")) options.nHoldMs = DWORD(std::atol(argv[i + 1]));
@@ -37,18 +38,20 @@ ProbeOptions ReadOptions(int argc, char** argv) {
   return options;
 }
 
-// Unix milliseconds, the clock the test script reads.
-long long UnixMilliseconds() {
-  FILETIME now;
-  GetSystemTimeAsFileTime(&now);
-  const long long n100ns = (long long)now.dwHighDateTime << 32 | now.dwLowDateTime;
-  return n100ns / 10000 - 11644473600000LL;
-}
-
-void WaitUntil(long long nUnixMs) {
-  for (long long nLeft = nUnixMs - UnixMilliseconds(); nLeft > 0;
-       nLeft = nUnixMs - UnixMilliseconds())
-    Sleep(DWORD(nLeft));
+// Process start-up under Wine varies by a second or more: the probes count themselves in
+// a shared word and go once both are there (or after 10 s).
+void MeetTheOtherProbe(const char* szName) {
+  HANDLE hMeeting =
+      CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(LONG), szName);
+  void* pView =
+      hMeeting ? MapViewOfFile(hMeeting, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(LONG)) : nullptr;
+  if (pView) {
+    volatile LONG* pArrived = static_cast<volatile LONG*>(pView);
+    InterlockedIncrement(pArrived);
+    for (int i = 0; i < 10000 && *pArrived < 2; ++i) Sleep(1);
+    UnmapViewOfFile(pView);
+  }
+  if (hMeeting) CloseHandle(hMeeting);
 }
 
 // Plays the event and waits (at most 10 s) until it has ended; whether it played.
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
   TraceLog::Instance()->OpenFromEnvironment();
   UseRegistrySettings();
   UseDirectSound();
-  if (options.nStartAtMs) WaitUntil(options.nStartAtMs);
+  if (options.szMeet) MeetTheOtherProbe(options.szMeet);
   SoundPlayer* pPlayer = SoundPlayer::Instance();
   pPlayer->Load(*SoundLibraryWin32::Instance());
   HWND hWnd = CreateWindowExA(0, "STATIC", "sound probe", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr,
