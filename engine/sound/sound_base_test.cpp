@@ -1,3 +1,8 @@
+// One sound over the fake sound system.
+//   SoundLevel                  the factor's attenuation
+//   pool                        overlap up to 32 plays, duplicates, flag fall-backs
+//   play                        first-play priming, lost buffers, stop, loops, volume range
+//   life                        refused fills, buffers released only while the device lives
 #include "engine/sound/sound_base.h"
 
 #include <gtest/gtest.h>

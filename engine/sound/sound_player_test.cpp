@@ -1,3 +1,8 @@
+// The player over the fake sound system and library.
+//   start-up                    building and reading the library, preparing every sound
+//   events                      the event table, IsSounds, pairs, events beyond 12
+//   all or nothing              each failure leaves the player silent; the trace says so
+//   plays                       index checks, delayed and looping plays, shutdown
 #include "engine/sound/sound_player.h"
 
 #include <gtest/gtest.h>
