@@ -226,3 +226,19 @@ TEST_F(PlayerFixture, ShutdownReleasesEveryBufferThenTheDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundId, IncrementStopsAtTheLastId) {
+  const std::pair<int32_t, int32_t> CASES[] = {{1, 2}, {17, 18}, {18, 18}};
+  for (auto [nFrom, nTo] : CASES) {
+    int32_t nId = nFrom;
+    IncrementSoundId(nId);
+    EXPECT_EQ(nId, nTo) << nFrom;
+  }
+  int32_t nActionId = 8;  // a client whose set ends at 8
+  IncrementSoundId(nActionId, 8);
+  EXPECT_EQ(nActionId, 8);
+}
+
+}  // namespace
