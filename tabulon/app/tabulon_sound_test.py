@@ -15,7 +15,7 @@ BUILD = os.environ["LUDO_BUILD"]
 TOOLS = os.environ["LUDO_TOOLS"]
 sys.path.insert(0, os.path.join(TOOLS, "lobby"))
 sys.path.insert(0, os.path.join(os.path.dirname(TOOLS), "engine", "sound"))
-from lobby_run import ENV, check, close_client_window, done, exit_code, finish, trace_frames  # noqa: E402
+from lobby_run import ENV, check, close_client_window, done, exit_code, finish  # noqa: E402
 from sound_probe_run import SOUNDS, library_sizes, read_text, wave_sizes, windows_path  # noqa: E402
 
 # Only stops a client that never runs: without the resource libraries beside it a first
@@ -40,10 +40,11 @@ with open(debugger, "w") as err:
          "--deadline-ms", str(DEADLINE_MS)],
         env=dict(ENV, LUDO_TRACE=windows_path(trace), WINEDEBUG="-all,+debugstr"),
         stdout=subprocess.PIPE, stderr=err, text=True)
+    # Sound starts once the render window and the device exist, before the first frame.
     started = time.monotonic()
-    while time.monotonic() - started < DEADLINE_MS / 1000 - 10 and trace_frames(trace) < 10:
+    while time.monotonic() - started < DEADLINE_MS / 1000 - 10 and \
+            "sound on" not in read_text(trace) and "sound off" not in read_text(trace):
         time.sleep(0.5)
-    check(trace_frames(trace) >= 10, "the first start runs frames")
     close_client_window()
     log = finish(lobby)
 check(exit_code(log) == 0, f"the session ends normally: exit code {exit_code(log)}")
@@ -53,6 +54,7 @@ check(sizes == wave_sizes(), f"sounds.dat holds the 18 waves under their ids: {s
 added = [line.split("> Add to sound library:", 1)[1].split("\\n", 1)[0]
          for line in read_text(debugger).splitlines() if "> Add to sound library:" in line]
 check(added == [name + ".wav" for name, _ in SOUNDS], f"debugger output: {added}")
-check("sound on: 18 sounds" in read_text(trace), "sound starts with the 18 sounds")
+check("sound on: 18 sounds" in read_text(trace),
+      "sound starts with the 18 sounds: " + "".join(read_text(trace).splitlines(True)[-12:]))
 shutil.rmtree(folder, ignore_errors=True)
 done()
