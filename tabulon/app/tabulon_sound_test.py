@@ -1,36 +1,35 @@
 #!/usr/bin/python3
-"""Tabulon's first start in a folder without "sounds.dat" builds the sound library from
+"""Tabulon's first start in its folder without "sounds.dat" builds the sound library from
 "BuilderData/Sounds/": 18 resources whose sizes equal the wave files, as a lister independent
 of the client reads them, and one "> Add to sound library:" line per wave in the debugger
 output, in the order of the sound ids. Sound then starts with all 18 sounds (the trace says
 so) and the session ends normally when the player closes the window."""
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 BUILD = os.environ["LUDO_BUILD"]
 TOOLS = os.environ["LUDO_TOOLS"]
 sys.path.insert(0, os.path.join(TOOLS, "lobby"))
 sys.path.insert(0, os.path.join(os.path.dirname(TOOLS), "engine", "sound"))
-from lobby_run import ENV, check, close_client_window, done, exit_code, finish  # noqa: E402
+from lobby_run import ENV, check, close_client_window, done, exit_code, finish, \
+    prepare_tabulon_folder  # noqa: E402
 from sound_probe_run import SOUNDS, library_sizes, read_text, wave_sizes, windows_path  # noqa: E402
 
-# Only stops a client that never runs: without the resource libraries beside it a first
-# start builds them too, which on a loaded machine takes a while.
+# Only stops a client that never runs: the first start in the folder builds the resource
+# libraries too, which on a loaded machine takes a while.
 DEADLINE_MS = 150000
-APP = os.path.join(BUILD, "tabulon", "app")
 
-folder = tempfile.mkdtemp(prefix="tabulon_sound_")
-shutil.copy(os.path.join(APP, "Tabulon.exe"), folder)
-shutil.copytree(os.path.join(BUILD, "BuilderData"), os.path.join(folder, "BuilderData"))
-for name in ("resources.dat", "resources2.dat"):  # spares the test their build, if made
-    if os.path.exists(os.path.join(APP, name)):
-        shutil.copy(os.path.join(APP, name), folder)
-trace = os.path.join(folder, "trace.txt")
-debugger = os.path.join(folder, "debugger.txt")
+# The client's own build folder, as the other sessions use it (its resource libraries are
+# built on the first start there), without "sounds.dat".
+prepare_tabulon_folder()
+folder = os.path.join(BUILD, "tabulon", "app")
+trace = os.path.join(folder, "sound_test_trace.txt")  # a trace appends: start afresh
+debugger = os.path.join(folder, "sound_test_debugger.txt")
+for name in ("sounds.dat", trace, debugger):
+    if os.path.exists(os.path.join(folder, name)):
+        os.remove(os.path.join(folder, name))
 
 # The debugger output is Wine's "debugstr" channel, written to the processes' stderr.
 with open(debugger, "w") as err:
@@ -56,5 +55,4 @@ added = [line.split("> Add to sound library:", 1)[1].split("\\n", 1)[0]
 check(added == [name + ".wav" for name, _ in SOUNDS], f"debugger output: {added}")
 check("sound on: 18 sounds" in read_text(trace),
       "sound starts with the 18 sounds: " + "".join(read_text(trace).splitlines(True)[-12:]))
-shutil.rmtree(folder, ignore_errors=True)
 done()
