@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Lists the RT_RCDATA entry names of a resource-only Windows module (PE32+), read
-straight from its resource directory, one name a line. Independent of the client's code:
-it checks what the client wrote into a library."""
+straight from its resource directory, one name a line (with --sizes: name, a tab and the
+size of its data in bytes). Independent of the client's code: it checks what the client
+wrote into a library."""
 import struct
 import sys
 
 RT_RCDATA = 10
 
 
-def resource_names(data):
+def resource_entries(data):
+    """(name, size in bytes of its first language's data) of every RT_RCDATA entry."""
     (pe,) = struct.unpack_from("<I", data, 0x3C)
     if data[pe:pe + 4] != b"PE\0\0":
         raise ValueError("not a PE file")
@@ -39,13 +41,25 @@ def resource_names(data):
         (length,) = struct.unpack_from("<H", data, at)
         return data[at + 2:at + 2 + 2 * length].decode("utf-16-le")
 
+    def size_of(target):
+        """An entry's languages are a directory; the first one's data entry holds the size."""
+        if not target & 0x80000000:
+            return None
+        _, leaf = next(entries(target & 0x7FFFFFFF), (None, 0x80000000))
+        return None if leaf & 0x80000000 else struct.unpack_from("<I", data, base + leaf + 4)[0]
+
     for type_name, type_target in entries(0):
         if name_of(type_name) == RT_RCDATA and type_target & 0x80000000:
-            return [name_of(n) for n, _ in entries(type_target & 0x7FFFFFFF)]
+            return [(name_of(n), size_of(target)) for n, target in entries(type_target & 0x7FFFFFFF)]
     return []
+
+
+def resource_names(data):
+    return [name for name, _ in resource_entries(data)]
 
 
 if __name__ == "__main__":
     with open(sys.argv[1], "rb") as f:
-        for name in resource_names(f.read()):
-            print(name)
+        entries = resource_entries(f.read())
+    for name, size in entries:
+        print(f"{name}\t{size}" if "--sizes" in sys.argv[2:] else name)

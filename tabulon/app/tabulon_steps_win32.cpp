@@ -7,10 +7,14 @@
 #include "engine/mouse/mouse_input.h"
 #include "engine/netplay/netplay.h"
 #include "engine/render/render_system_win32.h"
+#include "engine/render_context/render_context_win32.h"
 #include "engine/resources/resource_library.h"
 #include "engine/room/pub_hall_win32.h"
 #include "engine/settings/game_property.h"
 #include "engine/setup/start_options.h"
+#include "engine/sound/sound_device_win32.h"
+#include "engine/sound/sound_library_win32.h"
+#include "engine/sound/sound_player.h"
 #include "engine/startup/pin_to_one_cpu_win32.h"
 #include "engine/timers/expiry_relay.h"
 #include "engine/timers/tick_clock_win32.h"
@@ -47,6 +51,7 @@ bool TabulonSteps::CreateGame(const SetupRecord& record) {
   m_nGameKind = record.nGameKind;
   Game* pGame = Game::Instance();
   pGame->SetLobby(&m_lobbyPort);
+  pGame->SetInterface(&m_interface);
   pGame->SetTimers(*TimerQueueWin32::Instance(), *TickClockWin32::Instance(),
                    *ExpiryRelay::Instance());
   pGame->SetViewFactory(&MakeTabulonView);
@@ -78,7 +83,11 @@ void TabulonSteps::BuildScene(uint8_t nRoomType) {
   pView->GetBoardExtent(board.fWidth, board.fHeight);
   PubHallBuild(m_nGameKind, nRoomType, board, [pView] { pView->Build(); });
 }
-void TabulonSteps::LoadSounds() {}                        // PENDING (sound library)
+// A machine without sound runs silently; the trace says why.
+void TabulonSteps::LoadSounds() {
+  UseDirectSound();
+  SoundPlayer::Instance()->Load(*SoundLibraryWin32::Instance());
+}
 void TabulonSteps::BuildInterface(const SetupRecord&) {}  // PENDING (interface)
 void TabulonSteps::SetupFlyIn() {}                        // PENDING (cinematograph)
 void TabulonSteps::LoadWordFilter() {}                    // PENDING (chat word filter)
@@ -95,9 +104,10 @@ bool TabulonSteps::CreateRenderSystem(const SetupRecord& record) {
   return pSystem->Create(record.arrOptions);
 }
 
-// PENDING (sound): sound starts here too.
 void TabulonSteps::StartRendering() {
   PubHallStart(*RenderSystem::Instance());
+  HWND hWindow = RenderContext::Instance()->GetWindow();
+  SoundPlayer::Instance()->Start(reinterpret_cast<uintptr_t>(hWindow));
   StartGameView();
   if (std::optional<StartLook> look = ParseStartLook(std::getenv("LUDO_LOOK")))
     ApplyStartLook(*Camera::Instance(), *look);
@@ -138,7 +148,8 @@ void TabulonSteps::TracePosition() {
 }
 
 bool TabulonSteps::IsFlyInForLocalSide() { return false; }  // PENDING (cinematograph)
-void TabulonSteps::StartFlyIn() {}                          // PENDING (sound, cinematograph)
+// PENDING (cinematograph): the fly-in itself.
+void TabulonSteps::StartFlyIn() { SoundPlayer::Instance()->PlayEvent(SOUND_EVENT_FLY_IN, 1.0f); }
 void TabulonSteps::StartPlay() {
   if (m_bGameCreated) Game::Instance()->StartPlay();
 }
@@ -166,5 +177,5 @@ void TabulonSteps::SendAdStats() {
 void TabulonSteps::RequestAdReload() { PubHallRequestReload(); }
 void TabulonSteps::SendExitCode() { NetPlay::Instance()->SendExitCode(); }
 void TabulonSteps::DestroyReceiverWindow() { NetPlay::Instance()->DestroyReceiverWindow(); }
-void TabulonSteps::FreeInterface() {}  // PENDING (interface)
-void TabulonSteps::StopSound() {}      // PENDING (sound)
+void TabulonSteps::FreeInterface() {}             // PENDING (interface)
+void TabulonSteps::StopSound() { SoundPlayer::Instance()->Shutdown(); }

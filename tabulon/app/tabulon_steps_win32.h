@@ -6,6 +6,7 @@
 #include "tabulon/app/client_steps.h"
 #include "tabulon/app/game_lobby_session.h"
 #include "tabulon/app/netplay_lobby_port_win32.h"
+#include "tabulon/app/sound_interface.h"
 #include "tabulon/session/game.h"
 
 class TabulonSteps : public ClientSteps {
@@ -48,6 +49,7 @@ class TabulonSteps : public ClientSteps {
 
   NetPlayLobbyPort m_lobbyPort{*NetPlay::Instance()};
   GameLobbySession m_lobbySession{*Game::Instance()};
+  SoundInterface m_interface;
   bool m_bGameCreated = false;
   uint32_t m_nGameKind = 0;
 };
