@@ -46,6 +46,8 @@ GEMS_CELLS = {10, 11, 12, 13}
 # The lobby's guard only: a session ends when its trace shows enough frames, which takes
 # 5 to 10 s here and several times that on a small machine with every core busy.
 DEADLINE_MS = 150000
+# How long a starting or ending program may take before the test gives up on it.
+SLOW_START_S = 120
 TRACE_LINE = re.compile(r"^(\d+) (\d+) (.*)$")
 WORK = tempfile.mkdtemp()
 
@@ -60,8 +62,10 @@ def is_gems_colour(r, g, b):
 
 
 def probe(*args):
+    # A guard against a hanging probe only: with every core busy, a Wine program's first
+    # start (the session's server and services) has taken over 30 s.
     result = subprocess.run(["wine", PROBE, *args], env=ENV, capture_output=True, text=True,
-                            timeout=30)
+                            timeout=SLOW_START_S)
     return result.stdout
 
 
@@ -79,7 +83,8 @@ def start_service(folder):
     atexit.register(stop_service, service)
     started = time.monotonic()
     answer = ""
-    while time.monotonic() - started < 30 and not re.fullmatch(r"query: [1-9]\d*", answer):
+    while time.monotonic() - started < SLOW_START_S and \
+            not re.fullmatch(r"query: [1-9]\d*", answer):
         time.sleep(0.5)
         answer = probe("query").strip()
     check(answer == "query: 3", f"the service publishes the three sample images: {answer}")
@@ -90,7 +95,7 @@ def stop_service(service):
     if service.poll() is None:
         probe("quit")
         try:
-            service.wait(timeout=20)
+            service.wait(timeout=SLOW_START_S)
         except subprocess.TimeoutExpired:
             service.kill()
 
