@@ -45,9 +45,9 @@ LOOK = "320,0"
 GEMS_CELLS = {10, 11, 12, 13}
 # The lobby's guard only: a session ends when its trace shows enough frames, which takes
 # 5 to 10 s here and several times that on a small machine with every core busy.
-DEADLINE_MS = 150000
+DEADLINE_MS = 300000
 # How long a starting or ending program may take before the test gives up on it.
-SLOW_START_S = 120
+SLOW_START_S = 240
 TRACE_LINE = re.compile(r"^(\d+) (\d+) (.*)$")
 WORK = tempfile.mkdtemp()
 
