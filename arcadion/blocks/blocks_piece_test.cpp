@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "arcadion/blocks/blocks_game.h"
 
 namespace {
@@ -35,27 +37,40 @@ TEST(BlocksPiece, FourTurnsEitherWayComeBackToTheStartPosition) {
     EXPECT_EQ(piece.GetRotation(), 3);
     piece.Rotate(x, y);
     for (int32_t cy = 0; cy < piece.GetSize(); ++cy)
-      for (int32_t cx = 0; cx < piece.GetSize(); ++cx) EXPECT_EQ(piece.CellAt(cx, cy), start.CellAt(cx, cy));
+      for (int32_t cx = 0; cx < piece.GetSize(); ++cx)
+        EXPECT_EQ(piece.CellAt(cx, cy), start.CellAt(cx, cy));
   }
 }
 
 TEST(BlocksPiece, RotationOffsetsMoveThePosition) {
+  // Each row: the position after one, two and three clockwise turns from (4, 5), which is
+  // (4, 5) plus the rotation offset of that state. A turn back from the start lands where
+  // three turns do.
   struct Case {
-    int32_t nKind, nX, nY;  // position after one clockwise turn from (4, 5)
+    int32_t nKind;
+    int32_t arrX[3], arrY[3];
   };
-  const Case ARR_CASES[] = {{PIECE_I, 3, 5}, {PIECE_O, 4, 5}, {PIECE_T, 4, 5}, {PIECE_J, 3, 5}, {PIECE_L, 4, 4}};
+  const Case ARR_CASES[] = {
+      {PIECE_I, {3, 4, 4}, {5, 4, 5}}, {PIECE_O, {4, 4, 4}, {5, 5, 5}},
+      {PIECE_T, {4, 4, 4}, {5, 5, 5}}, {PIECE_S, {3, 4, 4}, {5, 4, 5}},
+      {PIECE_Z, {3, 4, 4}, {5, 4, 5}}, {PIECE_J, {3, 3, 4}, {5, 4, 4}},
+      {PIECE_L, {4, 5, 5}, {4, 4, 6}},
+  };
+  static_assert(std::size(ARR_CASES) == NUM_PIECE_KINDS);
   for (const Case& c : ARR_CASES) {
     BlocksPiece piece(c.nKind);
     int32_t x = 4, y = 5;
-    piece.Rotate(x, y);
-    EXPECT_EQ(x, c.nX) << c.nKind;
-    EXPECT_EQ(y, c.nY) << c.nKind;
+    for (int nTurn = 0; nTurn < 3; ++nTurn) {
+      piece.Rotate(x, y);
+      EXPECT_EQ(x, c.arrX[nTurn]) << "kind " << c.nKind << ", turn " << nTurn + 1;
+      EXPECT_EQ(y, c.arrY[nTurn]) << "kind " << c.nKind << ", turn " << nTurn + 1;
+    }
+    BlocksPiece back(c.nKind);
+    x = 4, y = 5;
+    back.RotateBack(x, y);
+    EXPECT_EQ(x, c.arrX[2]) << "kind " << c.nKind << " turned back";
+    EXPECT_EQ(y, c.arrY[2]) << "kind " << c.nKind << " turned back";
   }
-  BlocksPiece l(PIECE_L);
-  int32_t x = 4, y = 5;
-  l.Rotate(x, y), l.Rotate(x, y), l.Rotate(x, y);
-  EXPECT_EQ(x, 5);
-  EXPECT_EQ(y, 6) << "state 3 of L has offset (1, 1)";
 }
 
 TEST(BlocksSpeeds, LevelTableFromSinglePrecisionFactorAndDoubleProducts) {
@@ -64,9 +79,10 @@ TEST(BlocksSpeeds, LevelTableFromSinglePrecisionFactorAndDoubleProducts) {
     uint32_t dwMaxRest, dwFall, dwFast, dwLock;
   };
   const Row ARR_ROWS[] = {
-      {1, 4749, 949, 47, 474}, {2, 2827, 565, 28, 300}, {3, 2067, 413, 20, 300}, {4, 1644, 328, 16, 300},
-      {5, 1370, 274, 13, 300}, {6, 1176, 235, 11, 300}, {7, 1030, 206, 10, 300}, {8, 1000, 183, 9, 300},
-      {10, 1000, 149, 7, 300}, {15, 1000, 100, 5, 300}, {16, 1000, 100, 5, 300}, {99, 1000, 100, 5, 300},
+      {1, 4749, 949, 47, 474}, {2, 2827, 565, 28, 300}, {3, 2067, 413, 20, 300},
+      {4, 1644, 328, 16, 300}, {5, 1370, 274, 13, 300}, {6, 1176, 235, 11, 300},
+      {7, 1030, 206, 10, 300}, {8, 1000, 183, 9, 300},  {10, 1000, 149, 7, 300},
+      {15, 1000, 100, 5, 300}, {16, 1000, 100, 5, 300}, {99, 1000, 100, 5, 300},
   };
   for (const Row& r : ARR_ROWS) {
     const BlocksSpeeds s = ComputeBlocksSpeeds(r.nLevel);

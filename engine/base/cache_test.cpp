@@ -13,7 +13,8 @@ std::vector<std::string> g_arrVisited;
 int g_nDestroyed = 0;
 
 struct Item {
-  explicit Item(std::string strName, bool bResult = true) : m_strName(std::move(strName)), m_bResult(bResult) {}
+  explicit Item(std::string strName, bool bResult = true)
+      : m_strName(std::move(strName)), m_bResult(bResult) {}
   virtual ~Item() { ++g_nDestroyed; }
   bool Visit() {
     g_arrVisited.push_back(m_strName);
@@ -24,7 +25,7 @@ struct Item {
 };
 
 class CacheTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     g_arrReported.clear();
     g_arrVisited.clear();
@@ -43,12 +44,13 @@ TEST_F(CacheTest, RefusesNullRepeatedPointerAndTakenHash) {
   ASSERT_TRUE(m_Cache.Store(&first, "txtr_a"));
 
   EXPECT_FALSE(m_Cache.Store(nullptr, "txtr_b"));
-  EXPECT_FALSE(m_Cache.Store(&first, "txtr_b"));    // same object, other name
-  EXPECT_FALSE(m_Cache.Store(&second, "txtr_a"));   // same name
+  EXPECT_FALSE(m_Cache.Store(&first, "txtr_b"));   // same object, other name
+  EXPECT_FALSE(m_Cache.Store(&second, "txtr_a"));  // same name
   EXPECT_TRUE(m_Cache.Store(&second, "txtr_b"));
   EXPECT_FALSE(m_Cache.Store(&second, "txtr_c"));
-  EXPECT_EQ(g_arrReported, (std::vector<std::string>{CACHE_NULL_POINTER_TEXT, CACHE_POINTER_STORED_TEXT,
-                                                     CACHE_ID_DUPLICATED_TEXT, CACHE_POINTER_STORED_TEXT}));
+  EXPECT_EQ(g_arrReported,
+            (std::vector<std::string>{CACHE_NULL_POINTER_TEXT, CACHE_POINTER_STORED_TEXT,
+                                      CACHE_ID_DUPLICATED_TEXT, CACHE_POINTER_STORED_TEXT}));
   EXPECT_EQ(m_Cache.Count(), 2u);
   EXPECT_EQ(m_Cache.Find("txtr_a"), &first);
   EXPECT_EQ(m_Cache.Find("txtr_b"), &second);
@@ -77,8 +79,7 @@ TEST_F(CacheTest, ObjectStoredAtFrontIsVisitedFirst) {
 
 TEST_F(CacheTest, ForEachStopsAfterTheFirstFalse) {
   Item a("a"), b("b"), c("c", false), d("d");
-  for (Item* p : {&a, &b, &c, &d})
-    m_Cache.Store(p, p->m_strName);
+  for (Item* p : {&a, &b, &c, &d}) m_Cache.Store(p, p->m_strName);
   EXPECT_FALSE(m_Cache.ForEach(&Item::Visit));
   EXPECT_EQ(g_arrVisited, (std::vector<std::string>{"a", "b", "c"}));
 }
@@ -102,7 +103,11 @@ TEST_F(CacheTest, OnlyAnOwningCacheDeletesItsObjects) {
   EXPECT_EQ(g_nDestroyed, 2);
 }
 
-TEST(CacheInstance, IsOnePerStoredKind) {
-  EXPECT_EQ(Cache<Item>::Instance(), Cache<Item>::Instance());
-  EXPECT_NE(static_cast<void*>(Cache<Item>::Instance()), static_cast<void*>(Cache<CacheTest>::Instance()));
+TEST(CacheInstance, OneRegistryPerStoredKindKeepsWhatWasStoredAndOwnsNothing) {
+  Item item("kept");
+  ASSERT_TRUE(Cache<Item>::Instance()->Store(&item, "kept"));
+  EXPECT_EQ(Cache<Item>::Instance()->Find("kept"), &item);
+  EXPECT_FALSE(Cache<Item>::Instance()->IsOwner()) << "item caches only register names";
+  EXPECT_EQ(Cache<CacheTest>::Instance()->Count(), 0u);
+  Cache<Item>::Instance()->Clear();
 }

@@ -193,6 +193,9 @@ TEST_F(MouseFixture, AFlickDuringOrbitCountsAsThirtyPixels) {
   };
   const float fFlick = FirstLookStep(WMSG_RBUTTONDOWN, 100);
   EXPECT_FLOAT_EQ(fFlick, FirstLookStep(WMSG_RBUTTONDOWN, 30));
+  EXPECT_FLOAT_EQ(FirstLookStep(WMSG_RBUTTONDOWN, 31), fFlick) << "just above the cap";
+  EXPECT_LT(FirstLookStep(WMSG_RBUTTONDOWN, 29), fFlick) << "just below the cap is kept";
+  EXPECT_FLOAT_EQ(FirstLookStep(WMSG_RBUTTONDOWN, 29), FirstLookStep(WMSG_MBUTTONDOWN, 29));
   EXPECT_GT(FirstLookStep(WMSG_MBUTTONDOWN, 100), fFlick) << "free look has no cap";
 }
 

@@ -41,17 +41,20 @@ TEST(ReceivedCommands, AppendDuringDispatchIsQueuedNotLost) {
     vecIds.push_back(c.dwData);
     if (c.dwData == 138) commands.Append(143, "\x11\0\0\0", 4);
   };
-  commands.PumpOne([] { return false; }, dispatch);
+  EXPECT_TRUE(commands.PumpOne([] { return false; }, dispatch));
   EXPECT_EQ(commands.Count(), 1u);
-  commands.PumpOne([] { return false; }, dispatch);
+  EXPECT_TRUE(commands.PumpOne([] { return false; }, dispatch));
   EXPECT_EQ(vecIds, (std::vector<uint32_t>{138, 143}));
+  EXPECT_EQ(commands.Count(), 0u);
 }
 
 TEST(ReceivedCommands, EmptyBodyKeepsItsId) {
   ReceivedCommands commands;
   commands.Append(5, nullptr, 0);
-  commands.PumpOne([] { return false; }, [](const ReceivedCommand& c) {
-    EXPECT_EQ(c.dwData, 5u);
-    EXPECT_TRUE(c.vecData.empty());
-  });
+  std::vector<ReceivedCommand> vecSeen;
+  EXPECT_TRUE(commands.PumpOne([] { return false; },
+                               [&](const ReceivedCommand& c) { vecSeen.push_back(c); }));
+  ASSERT_EQ(vecSeen.size(), 1u);
+  EXPECT_EQ(vecSeen[0].dwData, 5u);
+  EXPECT_TRUE(vecSeen[0].vecData.empty());
 }

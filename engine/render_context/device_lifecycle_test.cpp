@@ -230,16 +230,20 @@ TEST(DeviceLifecycle, ToggleSwitchesStyleAndResetsAndFlipsBackOnFailure) {
   EXPECT_TRUE(f.life.SetWindowed(false));
   EXPECT_EQ(f.fake.Take(), "");
 
-  // Reset into windowed fails and so does re-creating the full-screen settings it had:
-  // the toggle flips back and tries again.
+  // Reset into windowed fails and so does re-creating the full-screen settings it had
+  // (with them and with the defaults): the toggle flips back to full screen and creates
+  // the device anew from nothing.
   f.fake.m_arrReset = {RESULT_FAIL};
   f.fake.m_arrCreate = {RESULT_FAIL, RESULT_FAIL};
-  bool bToggled = f.life.ToggleFullScreen();
-  std::string strLog = f.fake.Take();
-  EXPECT_NE(strLog.find("style-window"), std::string::npos) << strLog;
+  EXPECT_TRUE(f.life.ToggleFullScreen());
+  EXPECT_EQ(f.fake.Take(),
+            "style-window onlost reset releaseall release create create+sw release "
+            "create load ready");
+  EXPECT_FALSE(f.life.IsWindowed());
+  EXPECT_FALSE(f.life.GetSettings()->pp.bWindowed);
+  EXPECT_TRUE(f.life.IsReady());
   EXPECT_EQ(f.life.GetRenderPause(), 0);
   EXPECT_EQ(f.life.GetTimerPause(), 0);
-  (void)bToggled;
 }
 
 TEST(DeviceLifecycle, PauseCountsStopAtZeroAndDriveTheTimer) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/advertiser/ad_board_binder.h"
 #include "engine/base/cache.h"
@@ -151,15 +154,40 @@ TEST_F(SceneFixture, ChosenPosterSetShowsOnTheSmallBoards) {
   EXPECT_EQ(PosterSetOf("1"), 1);
 }
 
+// One line per item of the tree from item nFirst on: what it draws, how and where.
+std::vector<std::string> DescribeItems(const RenderGroup& root, size_t nFirst, size_t nCount) {
+  std::vector<std::string> arrLines;
+  for (size_t i = nFirst; i < nFirst + nCount; ++i) {
+    const RenderItem* pItem = root.GetChildren()[i];
+    const auto* pMesh = dynamic_cast<const RenderMeshItem*>(pItem);
+    std::string str =
+        pMesh ? pMesh->m_pMesh->GetName() + " " + std::to_string(pMesh->m_nSubsets) : "group";
+    str += " " + pItem->m_strTechnique + " " + std::to_string(pItem->m_nEffectFlags);
+    for (const RenderResource* pTexture : pItem->m_arrTextures)
+      str += " " + (pTexture ? pTexture->GetName() : "-");
+    for (float f : pItem->m_matWorld.m) str += " " + std::to_string(f);
+    arrLines.push_back(str);
+  }
+  return arrLines;
+}
+
 TEST_F(SceneFixture, EveryRoomTypeBuildsTheSameRoom) {
+  std::srand(1);  // the same poster set each time
   Build(5, 7);
   EXPECT_EQ(builder.GetRoomType(), 0);
-  size_t nPerBuild = pRoot->GetChildren().size();
+  const size_t nPerBuild = pRoot->GetChildren().size();
+  const std::vector<std::string> arrFirst = DescribeItems(*pRoot, 0, nPerBuild);
+  size_t nBuilt = nPerBuild;
   for (int32_t nType : {0, 1, 2, 255}) {
+    std::srand(1);
     builder.BuildScene(nType, context);
     EXPECT_EQ(builder.GetRoomType(), 0) << nType;
+    ASSERT_EQ(pRoot->GetChildren().size(), nBuilt + nPerBuild) << nType;
+    EXPECT_EQ(DescribeItems(*pRoot, nBuilt, nPerBuild), arrFirst) << "room type " << nType;
+    EXPECT_EQ(resources.m_pEffect->GetName(), "BoardGames/boardgames_pubhall.fx") << nType;
+    nBuilt += nPerBuild;
   }
-  EXPECT_EQ(pRoot->GetChildren().size(), 5 * nPerBuild);
+  EXPECT_EQ(clipper.GetItems().size(), 5 * 136u);
 }
 
 TEST(SceneBuilderRandom, RandomIntZeroOneGivesOneHalfAsOften) {

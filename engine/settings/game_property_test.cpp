@@ -74,9 +74,15 @@ TEST(GameProperty, ToggleFlipsTheLowestBit) {
   GameProperty properties(&store);
   properties.Toggle(PROP_CHAT_LOCKED, true);
   EXPECT_EQ(store.ReadDword("ChatLocked"), 1u);
-  properties.SetValue(2, PROP_CAM_AFTER_SHOT, false);
-  properties.Toggle(PROP_CAM_AFTER_SHOT, false);
-  EXPECT_EQ(properties.GetValue(PROP_CAM_AFTER_SHOT), 3u);
+  properties.Toggle(PROP_CHAT_LOCKED, true);
+  EXPECT_EQ(store.ReadDword("ChatLocked"), 0u) << "a set bit is cleared";
+  // The other bits stay as they are, both ways.
+  for (uint32_t nFrom : {2u, 3u}) {
+    properties.SetValue(nFrom, PROP_CAM_AFTER_SHOT, false);
+    properties.Toggle(PROP_CAM_AFTER_SHOT, false);
+    EXPECT_EQ(properties.GetValue(PROP_CAM_AFTER_SHOT), nFrom ^ 1u) << nFrom;
+  }
+  EXPECT_EQ(store.WriteCount(), 2) << "only the toggles asked to write did";
 }
 
 TEST(GameProperty, SetValuesSavesAllOnlyWhenSomethingChanged) {

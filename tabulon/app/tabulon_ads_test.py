@@ -43,8 +43,11 @@ KIND = {cell: kind for cell, _, kind in AD_CELLS}
 LOOK = "320,0"
 # The sample image booked for cells 10 to 13: a magenta gradient, cyan frame and caption.
 GEMS_CELLS = {10, 11, 12, 13}
-# Long enough for a loaded machine to start the client and draw the room (4 to 8 s here).
-SESSION_MS = 16000
+# The lobby's guard only: a session ends when its trace shows enough frames, which takes
+# 5 to 10 s here and several times that on a small machine with every core busy.
+DEADLINE_MS = 300000
+# How long a starting or ending program may take before the test gives up on it.
+SLOW_START_S = 240
 TRACE_LINE = re.compile(r"^(\d+) (\d+) (.*)$")
 WORK = tempfile.mkdtemp()
 
@@ -59,8 +62,10 @@ def is_gems_colour(r, g, b):
 
 
 def probe(*args):
+    # A guard against a hanging probe only: with every core busy, a Wine program's first
+    # start (the session's server and services) has taken over 30 s.
     result = subprocess.run(["wine", PROBE, *args], env=ENV, capture_output=True, text=True,
-                            timeout=30)
+                            timeout=SLOW_START_S)
     return result.stdout
 
 
@@ -78,7 +83,8 @@ def start_service(folder):
     atexit.register(stop_service, service)
     started = time.monotonic()
     answer = ""
-    while time.monotonic() - started < 30 and not re.fullmatch(r"query: [1-9]\d*", answer):
+    while time.monotonic() - started < SLOW_START_S and \
+            not re.fullmatch(r"query: [1-9]\d*", answer):
         time.sleep(0.5)
         answer = probe("query").strip()
     check(answer == "query: 3", f"the service publishes the three sample images: {answer}")
@@ -89,7 +95,7 @@ def stop_service(service):
     if service.poll() is None:
         probe("quit")
         try:
-            service.wait(timeout=20)
+            service.wait(timeout=SLOW_START_S)
         except subprocess.TimeoutExpired:
             service.kill()
 
@@ -126,29 +132,35 @@ def window_area():
     return int(found.group(1)) * int(found.group(2)) if found else None
 
 
-def run_session(name, extra_args, enough):
-    """A watching session that the lobby ends after SESSION_MS; the screenshot is taken
-    once enough(trace events) holds. Returns the lobby log, trace events, screenshot path
-    and the window's client area."""
+def run_session(name, extra_args, shot_when, end_when):
+    """A watching session: the screenshot is taken once shot_when(trace events) holds, and
+    the lobby ends the session once end_when(events) holds too. Returns the lobby log, trace
+    events, screenshot path and the window's client area."""
     trace = os.path.join(WORK, f"{name}_trace.txt")
-    script = os.path.join(WORK, "end.txt")
+    script = os.path.join(WORK, f"{name}_end.txt")
+    end_flag = os.path.join(WORK, f"{name}_end.flag")
     with open(script, "w") as f:
-        f.write(f"at {SESSION_MS} send 2 u32 0xFFFFFFFF\n")
+        f.write(f"when {windows_path(end_flag)} send 2 u32 0xFFFFFFFF\n")
     env = dict(ENV, LUDO_TRACE=windows_path(trace), LUDO_LOOK=LOOK)
     lobby = start_lobby(["--client", TABULON, "--mode", "2", "--script", windows_path(script),
-                         "--deadline-ms", str(SESSION_MS + 30000)] + extra_args, env)
+                         "--deadline-ms", str(DEADLINE_MS)] + extra_args, env)
     shot = os.path.join(WORK, f"{name}.png")
     area = None
     started = time.monotonic()
-    while lobby.poll() is None and not os.path.exists(shot):
+    while lobby.poll() is None and not os.path.exists(end_flag):
         time.sleep(0.3)
-        if enough(trace_events(trace)):
+        events = trace_events(trace)
+        if not os.path.exists(shot) and shot_when(events):
             area = window_area()
             subprocess.run([HARNESS, "shot", os.environ["LUDO_WINE_STATE"], shot], check=True,
                            stdout=subprocess.DEVNULL)
             print(f"{name}: screenshot {time.monotonic() - started:.1f} s after the start")
+        if os.path.exists(shot) and end_when(events):
+            open(end_flag, "w").close()
+            print(f"{name}: session ended {time.monotonic() - started:.1f} s after the start")
     log = finish(lobby)
     check(os.path.exists(shot), f"{name}: the room ran long enough for a screenshot")
+    check(not any(r.get("event") == "deadline" for r in log), f"{name}: ended before the deadline")
     return log, trace_events(trace), shot, area
 
 
@@ -236,7 +248,8 @@ def gems_pixels(shot):
 def check_session_with_ads(log_path):
     before = len(read_lines(log_path))
     cells = ",".join(f"{cell}:{group}:{kind}" for cell, group, kind in AD_CELLS)
-    log, events, shot, area = run_session("ads", ["--ad-cells", cells], tracked_frames(5))
+    log, events, shot, area = run_session("ads", ["--ad-cells", cells], tracked_frames(5),
+                                          tracked_frames(30))
     names = [m["name"] for m in messages(log, "in")]
     check(names == ["NETID_AD_STATS", "NETID_EXIT_CODE"], f"messages {names}")
     check(exit_code(log) == 0, f"exit code {exit_code(log)}")
@@ -271,7 +284,7 @@ def check_session_with_ads(log_path):
 
 def check_session_without_ads(log_path, ads_pixels):
     before = read_lines(log_path)
-    log, events, shot, _ = run_session("no_ads", [], frames_after(20))
+    log, events, shot, _ = run_session("no_ads", [], frames_after(20), frames_after(40))
     stats = [m["body"]["words"] for m in messages(log, "in") if m["name"] == "NETID_AD_STATS"]
     check(stats == [[1]], f"without the list the statistics are {{1}}: {stats}")
     check(exit_code(log) == 0, f"exit code without the list {exit_code(log)}")

@@ -13,10 +13,10 @@ static Bytes Text(const char* psz, size_t n) { return Bytes(psz, psz + n); }
 
 TEST(LobbyOptions, RelayedPlayersGetComplementaryRecords) {
   std::string strError;
-  auto options = ParseLobbyOptions({"--client", "a.exe", "--client", "b.exe", "--relay",
-                                    "--name0", "Ada", "--name1", "Brahe", "--rating0", "1500",
-                                    "--rating1", "1400", "--first", "1", "--game-id", "77"},
-                                   strError);
+  auto options = ParseLobbyOptions(
+      {"--client", "a.exe", "--client", "b.exe", "--relay", "--name0", "Ada", "--name1", "Brahe",
+       "--rating0", "1500", "--rating1", "1400", "--first", "1", "--game-id", "77"},
+      strError);
   ASSERT_TRUE(options) << strError;
   const SetupRecord& mine = options->record;
   const SetupRecord theirs = OpponentRecord(mine);
@@ -66,10 +66,15 @@ TEST(LobbyScript, StepsAndBodies) {
       "at 300 ping\n"
       "at 300 nodesc\n"
       "on 3 send 3 u32 0\n"
-      "at 400 send 4 empty\n",
+      "at 400 send 4 empty\n"
+      "when Z:\\tmp\\end.flag client 2 send 2 u32 0xFFFFFFFF\n",
       strError);
   ASSERT_TRUE(steps) << strError;
-  ASSERT_EQ(steps->size(), 6u);
+  ASSERT_EQ(steps->size(), 7u);
+  EXPECT_EQ((*steps)[6].nTrigger, TRIGGER_FILE);
+  EXPECT_EQ((*steps)[6].strFile, "Z:\\tmp\\end.flag");
+  EXPECT_EQ((*steps)[6].nClient, 2);
+  EXPECT_EQ((*steps)[6].vecBody, EncodeU32Body(0xFFFFFFFF));
   EXPECT_EQ((*steps)[0].vecBody.size(), 16u);
   EXPECT_EQ((*steps)[1].nClient, 1);
   EXPECT_EQ((*steps)[1].vecBody, Text("Bob\0hi", 6));
@@ -81,7 +86,7 @@ TEST(LobbyScript, StepsAndBodies) {
   EXPECT_TRUE((*steps)[5].vecBody.empty());
   for (const char* pszBad : {"at x send 1 empty", "at 1 send 1 hex 0", "at 1 send 1 text \"a\\q\"",
                              "at 1 jump", "at 1 ping extra", "later 1 ping", "at 1 send 2 u32 z",
-                             "at 1 send 2 text \"\\x4\""})
+                             "at 1 send 2 text \"\\x4\"", "when", "when Z:\\f jump"})
     EXPECT_FALSE(ParseScript(pszBad, strError)) << pszBad;
   EXPECT_EQ(ParseBody("text \"\\x41\\\\\\\"\\n\""), Text("A\\\"\n", 4));
 }
@@ -120,16 +125,14 @@ TEST(LobbyRelay, NextGameRequestsAreAnswered) {
 }
 
 TEST(LobbyLog, BodiesAreDecodedOrShownAsHex) {
-  EXPECT_EQ(DecodeBodyJson(NETID_EXIT_CODE, EncodeU32Body(0x20000001)),
-            "{\"value\":536870913}");
+  EXPECT_EQ(DecodeBodyJson(NETID_EXIT_CODE, EncodeU32Body(0x20000001)), "{\"value\":536870913}");
   EXPECT_EQ(DecodeBodyJson(NETID_GAME_RESULT, EncodeGameResult(1, 1, 1)),
             "{\"winner\":2147483649,\"reason\":1,\"offer\":0,\"stake\":0,\"double\":0}");
   EXPECT_EQ(DecodeBodyJson(NETID_GAME_RESULT, Bytes(3, 0xAB)), "{\"hex\":\"ababab\"}");
   EXPECT_EQ(DecodeBodyJson(NETID_CHAT, EncodeChat("A\"b", "x\ny", 0)),
             "{\"name\":\"A\\\"b\",\"text\":\"x\\u000ay\"}");
   EXPECT_EQ(DecodeBodyJson(NETID_CHAT, Text("A\0b", 3)), "{\"hex\":\"410062\"}");
-  EXPECT_EQ(DecodeBodyJson(NETID_AD_STATS, EncodeU32Array({0, 1500})),
-            "{\"words\":[0,1500]}");
+  EXPECT_EQ(DecodeBodyJson(NETID_AD_STATS, EncodeU32Array({0, 1500})), "{\"words\":[0,1500]}");
   EXPECT_EQ(MessageLine(5, "in", 1, 6, EncodeU32Body(1)),
             "{\"t\":5,\"dir\":\"in\",\"client\":1,\"id\":6,\"name\":\"NETID_AD_STATS\","
             "\"size\":4,\"body\":{\"words\":[1]}}");

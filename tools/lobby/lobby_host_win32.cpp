@@ -167,12 +167,19 @@ void LobbyHost::FindClientWindow(LobbyClient& client) {
   }
 }
 
+// A step that waits for a file fires once the test has created it.
+static bool IsStepDue(const ScriptStep& step, DWORD dwSinceWindow) {
+  if (step.nTrigger == TRIGGER_FILE)
+    return GetFileAttributesA(step.strFile.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return dwSinceWindow >= step.nAtMs;
+}
+
 void LobbyHost::RunDueSteps(LobbyClient& client, DWORD dwNow) {
   if (client.hWndClient == nullptr || !client.bRunning) return;
   for (size_t i = 0; i < m_vecSteps.size(); ++i) {
     const ScriptStep& step = m_vecSteps[i];
-    if (step.nTrigger != TRIGGER_AT || step.nClient != client.nIndex ||
-        m_vecStepDone[client.nIndex][i] || dwNow - client.dwClientSeenTick < step.nAtMs)
+    if (step.nTrigger == TRIGGER_ON || step.nClient != client.nIndex ||
+        m_vecStepDone[client.nIndex][i] || !IsStepDue(step, dwNow - client.dwClientSeenTick))
       continue;
     m_vecStepDone[client.nIndex][i] = true;
     if (step.nAction == ACTION_PING) Ping(client);

@@ -3,6 +3,7 @@
 Used by the end-to-end tests: each returns the lobby's JSON lines as dictionaries."""
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -103,19 +104,38 @@ def prepare_tabulon_folder():
         shutil.copytree(os.path.join(build, "BuilderData"), os.path.join(folder, "BuilderData"))
 
 
+def client_window_box(name="Ludomira"):
+    """The client's render window on the virtual display (left, top, right, bottom), or
+    None while no window of that name is shown."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name,
+                          "getwindowgeometry"], env=ENV, capture_output=True, text=True).stdout
+    position = re.search(r"Position: (\d+),(\d+)", out)
+    size = re.search(r"Geometry: (\d+)x(\d+)", out)
+    if not position or not size:
+        return None
+    x, y = int(position.group(1)), int(position.group(2))
+    return x, y, x + int(size.group(1)), y + int(size.group(2))
+
+
 def wait_for_colours(shot_path, min_colours, seconds):
-    """Screenshots of the virtual display, once a second, until one holds at least
+    """Screenshots of the client's window, once a second, until one holds at least
     min_colours colours (a splash or a cleared frame has a few dozen, the textured room
-    thousands) or the time is up; the number of colours in the last one."""
+    thousands) or the time is up; the number of colours in the last one. Only the window
+    counts: nothing else on the display can make up the colours."""
     from PIL import Image
     harness = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
     colours, started = 0, time.monotonic()
     while time.monotonic() - started < seconds and colours < min_colours:
         time.sleep(1)
+        box = client_window_box()
+        if box is None:
+            continue
         subprocess.run([harness, "shot", os.environ["LUDO_WINE_STATE"], shot_path], check=True,
                        stdout=subprocess.DEVNULL)
-        colours = len(Image.open(shot_path).convert("RGB").getcolors(1 << 24))
-        print(f"{time.monotonic() - started:.1f} s: {colours} colours")
+        image = Image.open(shot_path).convert("RGB").crop(box)
+        image.save(shot_path)
+        colours = len(image.getcolors(image.width * image.height))
+        print(f"{time.monotonic() - started:.1f} s: {colours} colours in the window {box}")
     return colours
 
 

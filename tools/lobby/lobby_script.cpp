@@ -93,18 +93,26 @@ static bool ParseStep(const std::string& strLine, ScriptStep& step) {
   std::string strTrigger, strWhen, strWord;
   stream >> strTrigger >> strWhen >> strWord;
   uint32_t nWhen = 0;
-  if (!ToNumber(strWhen, nWhen)) return false;
-  if (strTrigger == "at") step.nAtMs = nWhen, step.nTrigger = TRIGGER_AT;
-  else if (strTrigger == "on") step.nOnId = nWhen, step.nTrigger = TRIGGER_ON;
-  else return false;
+  if (strTrigger == "when" && !strWhen.empty())
+    step.strFile = strWhen, step.nTrigger = TRIGGER_FILE;
+  else if (!ToNumber(strWhen, nWhen))
+    return false;
+  else if (strTrigger == "at")
+    step.nAtMs = nWhen, step.nTrigger = TRIGGER_AT;
+  else if (strTrigger == "on")
+    step.nOnId = nWhen, step.nTrigger = TRIGGER_ON;
+  else
+    return false;
   if (strWord == "client") {
     uint32_t nClient = 0;
     if (!(stream >> strWord) || !ToNumber(strWord, nClient) || nClient > 2) return false;
     step.nClient = static_cast<int>(nClient);
     stream >> strWord;
   }
-  if (strWord == "ping") step.nAction = ACTION_PING;
-  else if (strWord == "nodesc") step.nAction = ACTION_NODESC;
+  if (strWord == "ping")
+    step.nAction = ACTION_PING;
+  else if (strWord == "nodesc")
+    step.nAction = ACTION_NODESC;
   if (strWord == "ping" || strWord == "nodesc") return !(stream >> strWord);
   if (strWord != "send" || !(stream >> strWord) || !ToNumber(strWord, step.nId)) return false;
   std::string strBody;

@@ -4,6 +4,9 @@
 //   at MS [client N] send ID BODY     on ID [client N] send ID BODY
 //   at MS [client N] ping             (WM_NULL with NET_REPLY_OK)
 //   at MS [client N] nodesc           (WM_COPYDATA without a descriptor)
+//   when PATH [client N] send ID BODY (once the file PATH exists, a Windows path
+//                                      without blanks: a test ends a session when it has
+//                                      seen enough, not after a fixed time)
 //   BODY: empty | u32 V... | hex HEX | text "..." with \0 \n \\ \" \xHH
 //
 // '#' starts a comment. Bodies may be malformed on purpose: no size rule is applied here.
@@ -16,13 +19,14 @@
 
 #include "engine/netplay/lobby_bodies.h"
 
-enum SCRIPT_TRIGGER { TRIGGER_AT, TRIGGER_ON };
+enum SCRIPT_TRIGGER { TRIGGER_AT, TRIGGER_ON, TRIGGER_FILE };
 enum SCRIPT_ACTION { ACTION_SEND, ACTION_PING, ACTION_NODESC };
 
 struct ScriptStep {
   SCRIPT_TRIGGER nTrigger = TRIGGER_AT;
   uint32_t nAtMs = 0;
   uint32_t nOnId = 0;
+  std::string strFile;
   int nClient = 0;
   SCRIPT_ACTION nAction = ACTION_SEND;
   uint32_t nId = 0;
