@@ -1,0 +1,1 @@
+#include "interface/ui/ui_test_fixture.h"
