@@ -20,6 +20,7 @@ constexpr int32_t BUTTON_ICON_SIZE = 32;
 
 class UIControlButton : public UIControlBase {
  public:
+  using UIControlBase::Create;
   using UIControlBase::UIControlBase;
 
   // Before creation; values above 2 become 2.

@@ -12,6 +12,7 @@
 
 class UIControlEdit : public UIControlBase {
  public:
+  using UIControlBase::Create;
   using UIControlBase::UIControlBase;
 
   virtual bool Create(uint32_t nStyle, UIPoint offset, const ScreenRect& rect, UISize cellSize);

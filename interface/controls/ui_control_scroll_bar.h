@@ -18,6 +18,7 @@ constexpr int32_t SCROLL_THUMB_WIDTH = 12, SCROLL_THUMB_HEIGHT = 22;
 
 class UIControlScrollBar : public UIControlBase {
  public:
+  using UIControlBase::Create;
   using UIControlBase::UIControlBase;
 
   // Without its thumb texture the bar has no thumb, does nothing, and still counts as made.

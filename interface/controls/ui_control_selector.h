@@ -12,6 +12,7 @@ enum UI_SELECTOR_ARROW : int32_t { SELECTOR_PREVIOUS = 3, SELECTOR_NEXT = 4 };
 
 class UIControlSelector : public UIControlBase {
  public:
+  using UIControlBase::Create;
   using UIControlBase::UIControlBase;
 
   // nCells of 16 pixels wide, 20 high.

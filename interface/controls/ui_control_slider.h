@@ -11,6 +11,7 @@ enum UI_SLIDER_ARROW : int32_t { SLIDER_INCREASE = 1, SLIDER_DECREASE = 2 };
 
 class UIControlSlider : public UIControlBase {
  public:
+  using UIControlBase::Create;
   using UIControlBase::UIControlBase;
 
   // At (x, y), 2N + 56 by 44 pixels; the position starts in the middle.

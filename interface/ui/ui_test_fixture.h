@@ -5,33 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "engine/base/cache.h"
-#include "engine/resources/stub_render_resource.h"
 #include "engine/scene/fixed_text_metrics.h"
 #include "engine/scene/render_item.h"
+#include "interface/ui/stub_ui_resources.h"
 #include "interface/ui/ui_element.h"
 #include "interface/ui/ui_element_group.h"
 #include "interface/ui/ui_element_motion.h"
 #include "interface/ui/ui_resources.h"
 #include "interface/ui/ui_window_manager.h"
-
-class StubUIResources : public UIResourceSource {
- public:
-  RenderResource* GetTexture(const std::string& strName) override { return Get(strName); }
-  RenderResource* GetFont(const std::string& strName) override { return Get(strName); }
-  RenderResource* Get(const std::string& strName) {
-    std::unique_ptr<StubRenderResource>& p = m_mapResources[strName];
-    if (!p) p = std::make_unique<StubRenderResource>(strName);
-    return p.get();
-  }
-
- private:
-  std::map<std::string, std::unique_ptr<StubRenderResource>> m_mapResources;
-};
 
 class UITest : public ::testing::Test {
  protected:
