@@ -1,6 +1,8 @@
 // Index: building the window · events · description.
 #include "interface/showcase/showcase_window.h"
 
+#include "engine/scene/text_metrics.h"
+
 #include "interface/ui/ui_element_getters.h"
 #include "interface/ui/ui_resources.h"
 #include "interface/ui/ui_window_manager.h"
@@ -33,8 +35,15 @@ void ShowcaseWindow::MakeWrappedText() {
   m_pItemWrapped->AddString(2, GetUIFont("font_arial_16"), 0xFFE8E0C8,
                             TEXT_SINGLELINE | TEXT_NOCLIP, SHADOW_PLAIN);
   m_pItemWrapped->ArrangeStrings({}, 20);
-  m_pItemWrapped->PushWrappedText(WRAPPED_TEXT);
   m_pWndMain->AddElement(m_pItemWrapped);
+  Update();
+}
+
+void ShowcaseWindow::Update() {
+  const UIString& line = m_pItemWrapped->m_arrLines[0];
+  if (m_bWrapped || !line.m_pFont || !TextMetrics::Current().IsFontReady(*line.m_pFont)) return;
+  m_pItemWrapped->PushWrappedText(WRAPPED_TEXT);
+  m_bWrapped = true;
 }
 
 void ShowcaseWindow::MakeButtonAndBox() {

@@ -23,6 +23,8 @@ constexpr FrameGrid SHOWCASE_GRID = {30, 26};
 class ShowcaseWindow : public UIPaneFramed {
  public:
   bool Create() override;
+  // Wraps the text once its font can measure it (fonts exist only with the device).
+  void Update() override;
   // The window's share of the interface's drain: a click or an entered line is listed.
   bool HandleEvent(const UIEvent& event);
   // One line describing every control's state, for traces and tests.
@@ -37,6 +39,7 @@ class ShowcaseWindow : public UIPaneFramed {
   UITextList* m_pList = nullptr;
   UIControlScrollBar* m_pScrollBar = nullptr;
   int32_t m_nClicks = 0;
+  bool m_bWrapped = false;
 
  private:
   void MakeWrappedText();
