@@ -105,20 +105,32 @@ def open_views():
             if v.split(" window")[0].endswith(" 1")]
 
 
+def step(what):
+    print(f"{time.monotonic() - STARTED:.1f} s: {what}", flush=True)
+
+
+# A program left over from an interrupted run would answer in this one's place.
+subprocess.run(["wine", "taskkill", "/f", "/im", "InterfaceScreen.exe"], env=ENV,
+               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+STARTED = time.monotonic()
 program = subprocess.Popen(["wine", "InterfaceScreen.exe"], cwd=FOLDER,
                            env=dict(ENV, LUDO_TRACE=windows_path(TRACE)),
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-box = wait_for("the room came on screen", room_on_screen, 150)
+# On a loaded machine the room alone can take a minute or more to show.
+box = wait_for("the room came on screen", room_on_screen, 240)
 if box:
+    step("room on screen, F3")
     time.sleep(1)
     xdotool("mousemove", *at(box, (500, 650)), "click", 1, "sleep", 0.3, "key", "F3")
-    wait_for("F3 opened the window", lambda: open_views(), 20)
+    wait_for("F3 opened the window", lambda: open_views(), 60)
+    step("window open, right drag in the room")
     time.sleep(1.5)  # the overlay's fade
     shot("open", box)
     # A right drag in the room: the camera must stay where it is while the window is up.
     xdotool("mousemove", *at(box, ROOM_SPOT), "sleep", 0.3, "mousedown", 3)
     xdotool(*sum((["mousemove_relative", "--", 15, 0, "sleep", 0.06] for _ in range(15)), []))
     xdotool("mouseup", 3, "sleep", 0.5)
+    step("clicks and keys")
     click(box, BUTTON)
     click(box, CHECK_BOX)
     xdotool("mousemove", *at(box, SLIDER_FROM), "sleep", 0.2, "mousedown", 1, "sleep", 0.2,
@@ -127,22 +139,25 @@ if box:
     click(box, EDIT)
     xdotool("type", "--delay", 60, "hello there")
     wait_for("the typed line shows in the state",
-             lambda: ui_state().endswith("edit=hello there|"), 10)
+             lambda: ui_state().endswith("edit=hello there|"), 60)
     time.sleep(0.5)
-    typed = shot("typed", box)
-    xdotool("key", "Return", "sleep", 0.8)
-    final = shot("final", box)
+    shot("typed", box)
+    xdotool("key", "Return")
+    wait_for("Enter sent the line", lambda: ui_state().endswith("edit=|"), 60)
+    time.sleep(0.5)
+    shot("final", box)
     state = ui_state()
-    print("state:", state)
+    step(f"state: {state}")
     check(state == "clicks=1 checked=1 slider=31 selector=1 edit=|",
           f"every control took the player's input: {state}")
     views = open_views()
-    print("views while open:", sorted(set(views)))
+    step(f"views while open: {sorted(set(views))}")
     check(len(views) >= 1 and len(set(views)) == 1, f"the camera stood still while the window was up: {set(views)}")
 close_client_window("InterfaceScreen.exe")
 try:
-    program.wait(timeout=30)
+    program.wait(timeout=90)
 except subprocess.TimeoutExpired:
-    program.kill()
+    subprocess.run(["wine", "taskkill", "/f", "/im", "InterfaceScreen.exe"], env=ENV,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     check(False, "the program ended when its window was closed")
 done()
