@@ -117,7 +117,7 @@ program = subprocess.Popen(["wine", "InterfaceScreen.exe"], cwd=FOLDER,
                            env=dict(ENV, LUDO_TRACE=windows_path(TRACE)),
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 # On a loaded machine the room alone can take a minute or more to show.
-box = wait_for("the room came on screen", room_on_screen, 240)
+box = wait_for("the room came on screen", room_on_screen, 300)
 if box:
     step("room on screen, F3")
     time.sleep(1)
