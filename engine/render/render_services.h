@@ -20,6 +20,8 @@ struct RenderServices {
   // else sees them, and the close box, which opens the exit window instead of closing.
   MessageHook RouteMessage;
   std::function<void()> OpenExitWindow;
+  // The interface lays itself out on a new back buffer (width, height in pixels).
+  std::function<void(uint32_t, uint32_t)> LayOutInterface;
   // The mouse input's share: what the interface leaves (set by the render system).
   MessageHook MouseMessage;
   unsigned nGameKind = 5;

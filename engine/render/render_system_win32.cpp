@@ -113,6 +113,8 @@ bool RenderSystem::OnDeviceReady() {
   if (m_LayoutHook)
     m_LayoutHook();
   const D3DSURFACE_DESC& desc = Context()->GetBackBufferDesc();
+  if (m_Services.LayOutInterface)
+    m_Services.LayOutInterface(desc.Width, desc.Height);
   MouseInput::Instance()->SetBackBufferSize(desc.Width, desc.Height);
   MouseInput::Instance()->CenterOnWindow(reinterpret_cast<uintptr_t>(Context()->GetWindow()));
   SetDefaultRenderStates();

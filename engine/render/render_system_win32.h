@@ -52,7 +52,7 @@ class RenderSystem : public DeviceClient {
   RenderServices& Services() { return m_Services; }
   // Sets the view and projection before the tree is drawn (the camera's part).
   void SetViewHook(std::function<void(IDirect3DDevice9*)> hook) { m_ViewHook = std::move(hook); }
-  // Lays the camera, the interface and the mouse out for a new back buffer.
+  // Lays the camera out for a new back buffer (the interface has its own service hook).
   void SetLayoutHook(std::function<void()> hook) { m_LayoutHook = std::move(hook); }
   // Count of frames presented, for tests and the start-up benchmark.
   uint32_t GetFramesDrawn() const { return m_nFramesDrawn; }

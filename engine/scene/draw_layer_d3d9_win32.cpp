@@ -37,10 +37,8 @@ void DrawLayerD3D9::EndPass() {
 }
 
 void DrawLayerD3D9::EndTechnique() {
-  if (m_arrBegun.empty())
-    return;
-  if (m_arrBegun.back())
-    CurrentEffect()->End();
+  if (m_arrBegun.empty()) return;
+  if (m_arrBegun.back()) CurrentEffect()->End();
   m_arrBegun.pop_back();
   m_arrPassOpen.pop_back();
 }
@@ -73,11 +71,64 @@ void DrawLayerD3D9::SetVertexFormatOf(RenderResource& mesh) {
   }
 }
 
+void DrawLayerD3D9::CommitIfInPass() {
+  if (!m_arrPassOpen.empty() && m_arrPassOpen.back()) CurrentEffect()->CommitChanges();
+}
+
 void DrawLayerD3D9::DrawSubset(RenderResource& mesh, uint32_t nSubset) {
   if (ID3DXMesh* pMesh = static_cast<RenderResourceMesh&>(mesh).GetMesh()) {
-    if (!m_arrPassOpen.empty() && m_arrPassOpen.back())
-      CurrentEffect()->CommitChanges();
+    CommitIfInPass();
     pMesh->DrawSubset(nSubset);
     ++m_Counts.nDraws;
   }
+}
+
+static_assert(sizeof(ScreenVertex) == 28, "the device reads 28-byte pre-transformed vertices");
+
+// Pixel centres lie half a pixel inside: shifting the corners maps each texel to one pixel.
+void DrawLayerD3D9::DrawScreenQuad(const ScreenVertex (&arrCorners)[4]) {
+  ScreenVertex arrShifted[4];
+  for (int i = 0; i < 4; ++i) {
+    arrShifted[i] = arrCorners[i];
+    arrShifted[i].x -= 0.5f;
+    arrShifted[i].y -= 0.5f;
+  }
+  CommitIfInPass();
+  Device()->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+  Device()->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, arrShifted, sizeof(ScreenVertex));
+  ++m_Counts.nDraws;
+}
+
+// The font draws through its own sprite, which saves and restores the device's states.
+void DrawLayerD3D9::DrawString(RenderResource& font, const std::string& strText,
+                               const ScreenRect& rect, uint32_t nFormat, uint32_t nArgb) {
+  ID3DXFont* pFont = static_cast<RenderResourceFont&>(font).GetFont();
+  if (!pFont) return;
+  RECT rc = {rect.x, rect.y, rect.x + rect.nWidth, rect.y + rect.nHeight};
+  pFont->DrawTextA(nullptr, strText.c_str(), int(strText.size()), &rc, nFormat, nArgb);
+  ++m_Counts.nDraws;
+}
+
+bool DrawLayerD3D9::BeginSprites(RenderResource& sprite, uint32_t nFlags) {
+  ID3DXSprite* pSprite = static_cast<RenderResourceSprite&>(sprite).GetSprite();
+  if (!pSprite) return false;
+  pSprite->SetWorldViewLH(nullptr, nullptr);
+  return SUCCEEDED(pSprite->Begin(nFlags));
+}
+
+void DrawLayerD3D9::DrawSprite(RenderResource& sprite, RenderResource& texture,
+                               const Matrix4& transform, float fCentreX, float fCentreY,
+                               uint32_t nArgb) {
+  ID3DXSprite* pSprite = static_cast<RenderResourceSprite&>(sprite).GetSprite();
+  auto* pTexture =
+      static_cast<IDirect3DTexture9*>(static_cast<D3DResource&>(texture).GetBaseTexture());
+  if (!pSprite || !pTexture) return;
+  pSprite->SetTransform(reinterpret_cast<const D3DXMATRIX*>(transform.m));
+  const D3DXVECTOR3 centre(fCentreX, fCentreY, 0.0f);
+  pSprite->Draw(pTexture, nullptr, &centre, nullptr, nArgb);
+  ++m_Counts.nDraws;
+}
+
+void DrawLayerD3D9::EndSprites(RenderResource& sprite) {
+  if (ID3DXSprite* pSprite = static_cast<RenderResourceSprite&>(sprite).GetSprite()) pSprite->End();
 }

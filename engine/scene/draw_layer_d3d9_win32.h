@@ -12,7 +12,7 @@ struct DrawCallCounts {
   uint32_t nPasses = 0;      // BeginPass
   uint32_t nTextures = 0;    // SetTexture
   uint32_t nStates = 0;      // render states, transforms and vertex formats
-  uint32_t nDraws = 0;       // DrawSubset
+  uint32_t nDraws = 0;       // DrawSubset, screen quads, texts and sprites
 };
 
 class DrawLayerD3D9 : public DrawLayer {
@@ -27,6 +27,13 @@ class DrawLayerD3D9 : public DrawLayer {
   void SetTextureTransform(uint32_t nStage, const Matrix4& transform) override;
   void SetVertexFormatOf(RenderResource& mesh) override;
   void DrawSubset(RenderResource& mesh, uint32_t nSubset) override;
+  void DrawScreenQuad(const ScreenVertex (&arrCorners)[4]) override;
+  void DrawString(RenderResource& font, const std::string& strText, const ScreenRect& rect,
+                  uint32_t nFormat, uint32_t nArgb) override;
+  bool BeginSprites(RenderResource& sprite, uint32_t nFlags) override;
+  void DrawSprite(RenderResource& sprite, RenderResource& texture, const Matrix4& transform,
+                  float fCentreX, float fCentreY, uint32_t nArgb) override;
+  void EndSprites(RenderResource& sprite) override;
 
   const DrawCallCounts& GetCounts() const { return m_Counts; }
 
@@ -36,4 +43,5 @@ class DrawLayerD3D9 : public DrawLayer {
   // nothing it did not begin.
   std::vector<bool> m_arrBegun;
   std::vector<bool> m_arrPassOpen;
+  void CommitIfInPass();
 };

@@ -17,24 +17,20 @@ void RenderItem::SetTechnique(const std::string& strTechnique, uint32_t nEffectF
 }
 
 bool RenderItem::SetTexture(RenderResource* pTexture, size_t nIndex) {
-  if (m_arrTextures.size() <= nIndex)
-    m_arrTextures.resize(nIndex + 1, nullptr);
+  if (m_arrTextures.size() <= nIndex) m_arrTextures.resize(nIndex + 1, nullptr);
   m_arrTextures[nIndex] = pTexture;
   return true;
 }
 
 uint32_t RenderItem::BeginEffect(DrawLayer& layer) {
-  if (m_strTechnique.empty())
-    return 0;
+  if (m_strTechnique.empty()) return 0;
   uint32_t nPasses = layer.BeginTechnique(m_strTechnique, m_nEffectFlags);
-  if (nPasses != 0)
-    layer.BeginPass(0);
+  if (nPasses != 0) layer.BeginPass(0);
   return nPasses;
 }
 
 void RenderItem::EndEffect(DrawLayer& layer) {
-  if (m_strTechnique.empty())
-    return;
+  if (m_strTechnique.empty()) return;
   layer.EndPass();
   layer.EndTechnique();
 }
@@ -45,23 +41,18 @@ void RenderItem::BindTextures(DrawLayer& layer) {
     layer.BindTexture(0, nullptr);
     return;
   }
-  if (!m_arrTextures.empty() && m_arrTextures[0])
-    layer.BindTexture(0, m_arrTextures[0]);
-  if (!m_bMultiTexture)
-    return;
+  if (!m_arrTextures.empty() && m_arrTextures[0]) layer.BindTexture(0, m_arrTextures[0]);
+  if (!m_bMultiTexture) return;
   for (size_t i = 1; i < m_arrTextures.size(); ++i)
-    if (m_arrTextures[i])
-      layer.BindTexture(uint32_t(i), m_arrTextures[i]);
+    if (m_arrTextures[i]) layer.BindTexture(uint32_t(i), m_arrTextures[i]);
 }
 
 void RenderItem::ApplyAlpha(DrawLayer& layer) {
-  if (m_bUseAlpha)
-    layer.SetTextureFactor(TextureFactorOfAlpha(m_fAlpha));
+  if (m_bUseAlpha) layer.SetTextureFactor(TextureFactorOfAlpha(m_fAlpha));
 }
 
 void RenderItem::Render(DrawLayer& layer) {
-  if (!m_bVisible)
-    return;
+  if (!m_bVisible) return;
   BeginEffect(layer);
   BindTextures(layer);
   ApplyAlpha(layer);
@@ -69,19 +60,16 @@ void RenderItem::Render(DrawLayer& layer) {
 }
 
 void RenderGroup::Render(DrawLayer& layer) {
-  if (!m_bVisible)
-    return;
+  if (!m_bVisible) return;
   BeginEffect(layer);
   BindTextures(layer);
   ApplyAlpha(layer);
-  for (RenderItem* pChild : m_arrChildren)
-    pChild->Render(layer);
+  for (RenderItem* pChild : m_arrChildren) pChild->Render(layer);
   EndEffect(layer);
 }
 
 void RenderGroup::DestroyTree() {
-  for (RenderItem* pChild : m_arrChildren)
-    pChild->DestroyTree();
+  for (RenderItem* pChild : m_arrChildren) pChild->DestroyTree();
   m_arrChildren.clear();
   delete this;
 }
@@ -92,8 +80,7 @@ RenderRoot* RenderRoot::Instance() {
 }
 
 void RenderRoot::DestroyChildren() {
-  for (RenderItem* pChild : m_arrChildren)
-    pChild->DestroyTree();
+  for (RenderItem* pChild : m_arrChildren) pChild->DestroyTree();
   m_arrChildren.clear();
 }
 
@@ -111,20 +98,15 @@ std::vector<SubsetStep> SubsetSchedule(uint32_t nPasses, uint32_t nSubsets) {
 }
 
 void RenderMeshItem::Render(DrawLayer& layer) {
-  if (!m_bVisible || !m_pMesh || !m_pMesh->IsCreated())
-    return;
+  if (!m_bVisible || !m_pMesh || !m_pMesh->IsCreated()) return;
   uint32_t nPasses = BeginEffect(layer);
   layer.SetWorld(m_matWorld);
   BindTextures(layer);
   ApplyAlpha(layer);
-  if (m_nTextureTransforms & TT_STAGE1_FROM_A)
-    layer.SetTextureTransform(1, m_matA);
-  if (m_nTextureTransforms & TT_STAGE2_FROM_B)
-    layer.SetTextureTransform(2, m_matB);
-  if (m_nTextureTransforms & TT_STAGE0_FROM_A)
-    layer.SetTextureTransform(0, m_matA);
-  if (m_bSetVertexFormat)
-    layer.SetVertexFormatOf(*m_pMesh);
+  if (m_nTextureTransforms & TT_STAGE1_FROM_A) layer.SetTextureTransform(1, m_matA);
+  if (m_nTextureTransforms & TT_STAGE2_FROM_B) layer.SetTextureTransform(2, m_matB);
+  if (m_nTextureTransforms & TT_STAGE0_FROM_A) layer.SetTextureTransform(0, m_matA);
+  if (m_bSetVertexFormat) layer.SetVertexFormatOf(*m_pMesh);
   const std::vector<SubsetStep> arrSteps = SubsetSchedule(nPasses, m_nSubsets);
   for (uint32_t i = 0; i < arrSteps.size(); ++i) {
     const SubsetStep& step = arrSteps[i];

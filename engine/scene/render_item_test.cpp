@@ -33,7 +33,10 @@ class RecordingLayer : public DrawLayer {
   void BindTexture(uint32_t nStage, RenderResource* p) override {
     Log("tex" + std::to_string(nStage) + "=" + (p ? p->GetName() : "null"));
   }
-  void SetTextureFactor(uint32_t n) override { m_nFactor = n; Log("alpha"); }
+  void SetTextureFactor(uint32_t n) override {
+    m_nFactor = n;
+    Log("alpha");
+  }
   void SetWorld(const Matrix4&) override { Log("world"); }
   void SetTextureTransform(uint32_t n, const Matrix4&) override { Log("tt" + std::to_string(n)); }
   void SetVertexFormatOf(RenderResource&) override { Log("fvf"); }
@@ -51,9 +54,8 @@ TEST(SubsetSchedule, WalksMaxOfPassesAndSubsets) {
     std::string strExpected;  // subset per step, '+' marks a new pass
   };
   const Case cases[] = {
-      {1, 1, "0"},        {0, 3, "012"},       {3, 1, "0+0+0"},
-      {2, 4, "0+123"},    {4, 2, "0+1+1+1"},   {3, 3, "0+1+2"},
-      {0, 0, "0"},        {5, 0, "0+0+0+0+0"},
+      {1, 1, "0"},       {0, 3, "012"},   {3, 1, "0+0+0"}, {2, 4, "0+123"},
+      {4, 2, "0+1+1+1"}, {3, 3, "0+1+2"}, {0, 0, "0"},     {5, 0, "0+0+0+0+0"},
   };
   for (const Case& c : cases) {
     std::string str;
@@ -157,8 +159,8 @@ TEST(RenderItem, SetTextureGrowsTheListAndAlphaBecomesTheTextureFactor) {
     float fAlpha;
     uint32_t nByte;
   };
-  for (Case c : {Case{0.5f, 128}, Case{1.2f, 255}, Case{1.0f, 255}, Case{0.0f, 0},
-                 Case{-0.3f, 0}, Case{0.25f, 64}})
+  for (Case c : {Case{0.5f, 128}, Case{1.2f, 255}, Case{1.0f, 255}, Case{0.0f, 0}, Case{-0.3f, 0},
+                 Case{0.25f, 64}})
     EXPECT_EQ(TextureFactorOfAlpha(c.fAlpha), c.nByte << 24) << c.fAlpha;
   item.m_bUseAlpha = true;
   item.m_fAlpha = 0.5f;
