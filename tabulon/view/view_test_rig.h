@@ -100,6 +100,9 @@ class ViewRig : public BoardGameHost, public BoardViewHost, public BoardInput {
   void OpenWindowById(int nWindow) override { m_arrWindows.push_back(nWindow); }
   TokenMotions* GetMotions() override { return &m_pView->GetMarks(); }
   void UpdateSelectionMark() override { m_pView->UpdateSelectionMark(); }
+  int GetScore(int nColour) const override { return m_arrScores[nColour & 1]; }
+  void SetScore(int nColour, int nScore) override { m_arrScores[nColour & 1] = nScore; }
+  int GetPlyCount() const override { return static_cast<int>(m_arrTurnEnds.size()); }
 
   // BoardViewHost: a local game, whose motions' end closes the turn.
   GridGame* GetGridGame() override { return &m_game; }
@@ -123,6 +126,7 @@ class ViewRig : public BoardGameHost, public BoardViewHost, public BoardInput {
 
   int m_nViewKind;
   int m_nDraw;
+  int m_arrScores[2] = {0, 0};
   RecordingChess m_game;
   FakeViewResources m_resources;
   RenderGroup* m_pRoot = new RenderGroup;
