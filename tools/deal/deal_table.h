@@ -50,6 +50,11 @@ class DealTable : public SoloHost {
   uint32_t GetTime() override { return 0; }
   uint32_t NextRandom() override;
   void AddScore(int32_t nPoints) override { m_nScore += nPoints; }
+  // The solitaires end through the session's solved check, which the replay does itself;
+  // there is no window or camera to drive.
+  void GameOver(uint32_t, int32_t, bool, const uint32_t*) override {}
+  void ShowWindow(int32_t, bool) override {}
+  void PlayCameraPath(int32_t) override {}
 
  private:
   DealTable() = default;
