@@ -52,7 +52,7 @@ const MoveCase MOVE_CASES[] = {
 TEST(BoardMarksMove, ArcHeightAndDurationFollowTheDistance) {
   for (const MoveCase& c : MOVE_CASES) {
     ViewRig rig(c.nViewKind);
-    rig.m_game.LoadPosition("8/8/8/8/8/8/8/8 0 - -");  // an empty board: nothing in the way
+    ASSERT_TRUE(rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -"));  // kings only  // an empty board: nothing in the way
     Token& token = PutPiece(rig, 'R', c.nFrom);
     rig.Marks().StartMove(token, c.nFrom, c.nTo, c.bCaptured);
     ASSERT_EQ(rig.Marks().GetMotions().size(), 1u) << c.pszName;
@@ -71,7 +71,7 @@ TEST(BoardMarksMove, ArcsOverTallerPiecesInTheWay) {
   } cases[] = {{Index(2, 4), 218}, {Index(1, 4), 80}, {-1, 80}};
   for (const Case& c : cases) {
     ViewRig rig;
-    rig.m_game.LoadPosition("8/8/8/8/8/8/8/8 0 - -");
+    ASSERT_TRUE(rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -"));  // kings only
     Token& knight = PutPiece(rig, 'N', Index(1, 3));
     if (c.nBlocker >= 0) PutPiece(rig, 'p', c.nBlocker);
     rig.Marks().StartMove(knight, Index(1, 3), Index(2, 5), false);
@@ -100,7 +100,7 @@ TEST(BoardMarksMove, AReceivedMoveWithNothingToShowLeavesTheViewIdle) {
 
 TEST(BoardMarksMove, PieceArcsAlongItsPathAndLandsOnTheTargetCell) {
   ViewRig rig;
-  rig.m_game.LoadPosition("8/8/8/8/8/8/8/8 0 - -");
+  ASSERT_TRUE(rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -"));  // kings only
   Token& rook = PutPiece(rig, 'R', Index(0, 0));
   rig.Marks().Sync();
   RenderMeshItem* pItem = rig.Marks().GetTokenItem(rook.GetId());
@@ -114,7 +114,7 @@ TEST(BoardMarksMove, PieceArcsAlongItsPathAndLandsOnTheTargetCell) {
 
 TEST(BoardMarksRemove, ACheckersCaptureWaitsRisesFadesAndHides) {
   ViewRig rig(GAME_TYPE_CHECKERS);
-  rig.m_game.LoadPosition("8/8/8/8/8/8/8/8 0 - -");
+  ASSERT_TRUE(rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -"));  // kings only
   Token& man = PutPiece(rig, 'm', Index(3, 1));
   rig.Marks().Sync();
   rig.Marks().StartRemove(man, Index(3, 1));
@@ -142,7 +142,7 @@ TEST(BoardMarksRemove, ACheckersCaptureWaitsRisesFadesAndHides) {
 
 TEST(BoardMarksFlip, FlipsStartOneAfterTheOtherAndTheLastEndsTheTurnOnce) {
   ViewRig rig(GAME_TYPE_REVERSI);
-  rig.m_game.LoadPosition("8/8/8/8/8/8/8/8 0 - -");
+  ASSERT_TRUE(rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -"));  // kings only
   for (int nOrder = 0; nOrder < 3; ++nOrder) {
     Token& coin = PutPiece(rig, 'z', Index(nOrder, 0));
     rig.Marks().Sync();
