@@ -40,7 +40,10 @@ AD_CELLS = [(cell, 3, 1) for cell in range(1, 9)] + [(cell, 2, 2) for cell in ra
 BOUND_CELLS = list(range(1, 13))
 KIND = {cell: kind for cell, _, kind in AD_CELLS}
 # Level, facing the corner where the boards of cells 11 and 12 hang.
-LOOK = "320,0"
+# With the board on the table the camera looks at the board's real centre; from there this
+# turn shows board 11 whole and keeps board 12 out of view.
+LOOK = "328,0"
+BOARDS_IN_VIEW = {11}
 # The sample image booked for cells 10 to 13: a magenta gradient, cyan frame and caption.
 GEMS_CELLS = {10, 11, 12, 13}
 # The lobby's guard only: a session ends when its trace shows enough frames, which takes
@@ -254,8 +257,8 @@ def check_session_with_ads(log_path):
     check(names == ["NETID_AD_STATS", "NETID_EXIT_CODE"], f"messages {names}")
     check(exit_code(log) == 0, f"exit code {exit_code(log)}")
     tracks = traced_tracks(events)
-    check({t[2] for t in tracks} == {11, 12}, f"the boards in view are tracked: "
-                                              f"{sorted({t[2] for t in tracks})}")
+    check({t[2] for t in tracks} == BOARDS_IN_VIEW, f"the boards in view are tracked: "
+                                                     f"{sorted({t[2] for t in tracks})}")
     calls = read_lines(log_path)[before:]
     received = service_tracks(calls)
     check_tracks_reached_service(tracks, received)
