@@ -8,8 +8,8 @@ uint32_t RatePerMinute(int32_t nCount, uint32_t dwElapsedMs) {
 
 std::string FormatActionResult(int32_t nLevel, const char* szCountLabel, const char* szRateLabel,
                                int32_t nCount, uint32_t dwElapsedMs) {
-  return "\r\nFinished on Level: " + std::to_string(nLevel) + szCountLabel + std::to_string(nCount) +
-         szRateLabel + std::to_string(RatePerMinute(nCount, dwElapsedMs));
+  return "\r\nFinished on Level: " + std::to_string(nLevel) + szCountLabel +
+         std::to_string(nCount) + szRateLabel + std::to_string(RatePerMinute(nCount, dwElapsedMs));
 }
 
 std::string FormatScoreLine(int32_t nScore) { return "Total Score: " + std::to_string(nScore); }

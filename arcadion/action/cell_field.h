@@ -42,7 +42,9 @@ class CellField {
   Cell& CellAt(CellPos pos) { return CellAt(pos.x, pos.y); }
   const Cell& CellAt(CellPos pos) const { return CellAt(pos.x, pos.y); }
   int32_t GetKind(int32_t x, int32_t y) const;
-  bool Contains(int32_t x, int32_t y) const { return x >= 0 && x < m_nWidth && y >= 0 && y < m_nHeight; }
+  bool Contains(int32_t x, int32_t y) const {
+    return x >= 0 && x < m_nWidth && y >= 0 && y < m_nHeight;
+  }
   bool Contains(CellPos pos) const { return Contains(pos.x, pos.y); }
   void SwapCells(CellPos a, CellPos b);
   int32_t GetWidth() const { return m_nWidth; }

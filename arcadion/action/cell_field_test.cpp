@@ -125,11 +125,16 @@ TEST(CellField, LowestRowIsTheBottomRowOfEveryShape) {
     int32_t nLowest;
   };
   const Case ARR_CASES[] = {
-      {{"....", "1111", "....", "...."}, 1}, {{"22", "22"}, 1}, {{".3.", "333", "..."}, 1},
-      {{".44", "44.", "..."}, 1},            {{"55.", ".55", "..."}, 1},
-      {{".1..", ".1..", ".1..", ".1.."}, 3}, {{".7.", ".7.", ".77"}, 2},
+      {{"....", "1111", "....", "...."}, 1},
+      {{"22", "22"}, 1},
+      {{".3.", "333", "..."}, 1},
+      {{".44", "44.", "..."}, 1},
+      {{"55.", ".55", "..."}, 1},
+      {{".1..", ".1..", ".1..", ".1.."}, 3},
+      {{".7.", ".7.", ".77"}, 2},
   };
-  for (const Case& c : ARR_CASES) EXPECT_EQ(FromRows(c.arrRows).GetLowestRow(), c.nLowest) << c.arrRows[0];
+  for (const Case& c : ARR_CASES)
+    EXPECT_EQ(FromRows(c.arrRows).GetLowestRow(), c.nLowest) << c.arrRows[0];
 }
 
 TEST(CellField, BulkUpdatesSkipPositionsOutsideAndSwapMovesBothWords) {

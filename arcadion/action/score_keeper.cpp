@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-void ScoreKeeper::Reset() {
-  m_nCount = m_nScore = m_nLevel = m_nProgress = m_nChain = 0;
-}
+void ScoreKeeper::Reset() { m_nCount = m_nScore = m_nLevel = m_nProgress = m_nChain = 0; }
 
 void ScoreKeeper::AddPoints(int32_t nPoints) {
   m_nScore += nPoints;

@@ -7,7 +7,9 @@
 namespace {
 
 ScoreKeeper AtLevel(int32_t nLevel, std::vector<int32_t>* pSink = nullptr) {
-  ScoreKeeper keeper([pSink](int32_t n) { if (pSink) pSink->push_back(n); });
+  ScoreKeeper keeper([pSink](int32_t n) {
+    if (pSink) pSink->push_back(n);
+  });
   for (int32_t i = 0; i < nLevel; ++i) keeper.LevelUp();
   return keeper;
 }

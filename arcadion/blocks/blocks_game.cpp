@@ -10,7 +10,9 @@ enum BlocksSound : int32_t { SND_GAME_END = 0, SND_WHISH = 1, SND_BLOOP = 2, SND
 
 // Bounded elapsed-time test on the wrapping millisecond clock: "now minus the interval is
 // not below the mark".
-bool IsDue(uint32_t dwNow, uint32_t dwInterval, uint32_t dwMark) { return dwNow - dwInterval >= dwMark; }
+bool IsDue(uint32_t dwNow, uint32_t dwInterval, uint32_t dwMark) {
+  return dwNow - dwInterval >= dwMark;
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ bool IsDue(uint32_t dwNow, uint32_t dwInterval, uint32_t dwMark) { return dwNow 
 // precision: level 1 gives 0.95f, and 5000 x 0.95f is 4749.99..., hence 4749.
 BlocksSpeeds ComputeBlocksSpeeds(int32_t nLevel) {
   const float fLevel = std::min(static_cast<float>(nLevel), 15.0f);
-  const float fPower = static_cast<float>(std::pow(static_cast<double>(fLevel), static_cast<double>(-0.7f)));
+  const float fPower =
+      static_cast<float>(std::pow(static_cast<double>(fLevel), static_cast<double>(-0.7f)));
   const float fFactor = std::max(fPower - 0.05f, 0.05f);
   BlocksSpeeds speeds;
   speeds.dwMaxRest = std::max(static_cast<uint32_t>(5000.0 * fFactor), 1000u);
@@ -51,7 +54,8 @@ void BlocksGame::Stop() {
   m_Host.PlaySound(SND_GAME_END, 1.0f);
   for (int32_t y = 0; y < m_Field.GetHeight() - 1; ++y)
     for (int32_t x = 1; x < m_Field.GetWidth() - 1; ++x)
-      if (m_Field.CellAt(x, y).nValue != CELL_EMPTY) m_pView->BurstCell(x, y, m_Field.CellAt(x, y).nValue);
+      if (m_Field.CellAt(x, y).nValue != CELL_EMPTY)
+        m_pView->BurstCell(x, y, m_Field.CellAt(x, y).nValue);
   m_Field.ClearInterior();
   m_nState = BLOCKS_OVER;
 }
@@ -69,8 +73,9 @@ void BlocksGame::LevelUp() {
 
 std::string BlocksGame::GetResultText(std::string& strScore) const {
   strScore = FormatScoreLine(m_Score.GetScore());
-  return FormatActionResult(m_Score.GetLevel(), "\r\nTotal Lines Removed: ", "\r\nAverage Lines/Min: ",
-                            m_Score.GetCount(), m_Host.GetTime() - m_Host.GetStartTime());
+  return FormatActionResult(m_Score.GetLevel(), "\r\nTotal Lines Removed: ",
+                            "\r\nAverage Lines/Min: ", m_Score.GetCount(),
+                            m_Host.GetTime() - m_Host.GetStartTime());
 }
 
 void BlocksGame::SetInputMode(bool bMouseMode) {
@@ -83,12 +88,23 @@ void BlocksGame::SetInputMode(bool bMouseMode) {
 
 void BlocksGame::OnCommand(int32_t nCommand) {
   switch (nCommand) {
-    case CMD_NEXT_BLOCK_TEXTURE: m_pView->NextBlockTexture(); break;
-    case CMD_NEXT_BACKGROUND: m_pView->NextBackground(); break;
-    case CMD_NEXT_CAMERA_PRESET: m_pView->NextCameraPreset(); break;
-    case CMD_TOGGLE_INPUT_MODE: SetInputMode(!m_bMouseMode); break;
-    case CMD_TOGGLE_MUTE: ToggleMuteSetting(m_Host); break;
-    default: break;
+    case CMD_NEXT_BLOCK_TEXTURE:
+      m_pView->NextBlockTexture();
+      break;
+    case CMD_NEXT_BACKGROUND:
+      m_pView->NextBackground();
+      break;
+    case CMD_NEXT_CAMERA_PRESET:
+      m_pView->NextCameraPreset();
+      break;
+    case CMD_TOGGLE_INPUT_MODE:
+      SetInputMode(!m_bMouseMode);
+      break;
+    case CMD_TOGGLE_MUTE:
+      ToggleMuteSetting(m_Host);
+      break;
+    default:
+      break;
   }
 }
 
@@ -107,7 +123,8 @@ void BlocksGame::Update(float fStep) {
   if (m_nState == BLOCKS_FALLING) StepLock(dwNow);
   m_Ghost.bValid = false;
   if (m_nState == BLOCKS_FALLING) StepGhost();
-  m_pView->Update({&m_Field, &m_Ghost, m_Score.GetScore(), m_Score.GetLevel(), m_Score.BlocksLinesToNextLevel()},
+  m_pView->Update({&m_Field, &m_Ghost, m_Score.GetScore(), m_Score.GetLevel(),
+                   m_Score.BlocksLinesToNextLevel()},
                   fStep);
 }
 
@@ -141,7 +158,8 @@ void BlocksGame::StepRowCheck(uint32_t dwNow) {
     return;
   }
   m_Score.AddBlocksLine();
-  for (int32_t x = 1; x < m_Field.GetWidth() - 1; ++x) m_pView->BurstCell(x, nRow, m_Field.CellAt(x, nRow).nValue);
+  for (int32_t x = 1; x < m_Field.GetWidth() - 1; ++x)
+    m_pView->BurstCell(x, nRow, m_Field.CellAt(x, nRow).nValue);
   m_Field.ClearRow(nRow);
   m_nClearingRow = nRow;
   m_nState = BLOCKS_CLEARING;
@@ -187,7 +205,8 @@ void BlocksGame::StepGhost() {
 // floor stops every piece within the field's height.
 int32_t BlocksGame::RowsUntilLanding(int32_t nFromRow) const {
   int32_t nRows = 0;
-  while (nRows <= m_Field.GetHeight() && !m_Field.Collides(m_Piece, m_nX, nFromRow + nRows)) ++nRows;
+  while (nRows <= m_Field.GetHeight() && !m_Field.Collides(m_Piece, m_nX, nFromRow + nRows))
+    ++nRows;
   return nRows;
 }
 

@@ -48,7 +48,9 @@ class BlocksGame : public ActionGame {
   void OnKeyMessage() override;
   void OnCommand(int32_t nCommand) override;
   void Update(float fStep) override;
-  void GetCameraPreset(float& fX, float& fY, float& fZ) const override { m_pView->GetCameraPreset(fX, fY, fZ); }
+  void GetCameraPreset(float& fX, float& fY, float& fZ) const override {
+    m_pView->GetCameraPreset(fX, fY, fZ);
+  }
 
   void SetInputMode(bool bMouseMode);
 
@@ -62,7 +64,9 @@ class BlocksGame : public ActionGame {
   int32_t GetY() const { return m_nY; }
   int32_t GetClearingRow() const { return m_nClearingRow; }
   const int32_t (&GetNextKinds() const)[3] { return m_arrNextKinds; }
-  BlocksSpeeds GetSpeeds() const { return {m_dwMaxRest, m_dwFallInterval, m_dwFastInterval, m_dwLockDelay}; }
+  BlocksSpeeds GetSpeeds() const {
+    return {m_dwMaxRest, m_dwFallInterval, m_dwFastInterval, m_dwLockDelay};
+  }
   bool IsMouseMode() const { return m_bMouseMode; }
   const KeyBindingList& GetBindings(int32_t nList) const { return m_arrBindings[nList]; }
 

@@ -22,8 +22,9 @@ TEST_F(BlocksTest, InitStartsOnLevelOneAndTheFourthRollLetsTheFirstPieceIn) {
   Frame(2000);
   EXPECT_EQ(m_Game.GetState(), BLOCKS_FALLING);
   EXPECT_EQ(m_Game.GetPiece().GetPieceKind(), PIECE_T);
-  EXPECT_EQ((std::vector<int32_t>(std::begin(m_Game.GetNextKinds()), std::end(m_Game.GetNextKinds()))),
-            (std::vector<int32_t>{PIECE_O, PIECE_S, PIECE_Z}));
+  EXPECT_EQ(
+      (std::vector<int32_t>(std::begin(m_Game.GetNextKinds()), std::end(m_Game.GetNextKinds()))),
+      (std::vector<int32_t>{PIECE_O, PIECE_S, PIECE_Z}));
   EXPECT_EQ(m_Game.GetY(), 1) << "the first fall step is due as the piece enters";
   EXPECT_TRUE(m_Game.GetGhost().bValid);
   EXPECT_EQ(m_Game.GetGhost().y, 22);
@@ -116,8 +117,8 @@ TEST_F(BlocksTest, FourLinesAreClearedOneAtATimeAndScoreEightHundred) {
     if (m_Game.GetState() != nStateBefore)
       arrSteps.push_back(std::to_string(t) + ":" + std::to_string(m_Game.GetState()));
   }
-  EXPECT_EQ(arrSteps, (std::vector<std::string>{"0:5", "100:4", "200:5", "300:4", "400:5", "500:4", "600:5",
-                                                "700:2"}));
+  EXPECT_EQ(arrSteps, (std::vector<std::string>{"0:5", "100:4", "200:5", "300:4", "400:5", "500:4",
+                                                "600:5", "700:2"}));
   EXPECT_EQ(m_Host.m_nScore - nDropScore, 800);
   EXPECT_EQ(m_Game.GetScoreKeeper().GetCount(), 4);
   EXPECT_EQ(PieceCells().size(), 4u) << "only the new piece is left";
@@ -192,7 +193,8 @@ TEST_F(BlocksTest, ResultTextCarriesLevelLinesRateAndScore) {
   EXPECT_EQ(m_Game.GetResultText(strScore),
             "\r\nFinished on Level: 1\r\nTotal Lines Removed: 0\r\nAverage Lines/Min: 0");
   EXPECT_EQ(strScore, "Total Score: 0");
-  EXPECT_EQ(FormatActionResult(4, "\r\nL: ", "\r\nR: ", 30, 120000), "\r\nFinished on Level: 4\r\nL: 30\r\nR: 15");
+  EXPECT_EQ(FormatActionResult(4, "\r\nL: ", "\r\nR: ", 30, 120000),
+            "\r\nFinished on Level: 4\r\nL: 30\r\nR: 15");
   EXPECT_EQ(RatePerMinute(30, 0), 0u);
   EXPECT_EQ(RatePerMinute(100000, 1000), 6000000u) << "the product needs 64 bits";
 }

@@ -19,7 +19,8 @@ int32_t CountFilledInterior(const CellField& field) {
 
 bool WallsIntact(const CellField& field) {
   for (int32_t y = 0; y < field.GetHeight(); ++y)
-    if (field.CellAt(0, y).nValue != CELL_WALL || field.CellAt(field.GetWidth() - 1, y).nValue != CELL_WALL)
+    if (field.CellAt(0, y).nValue != CELL_WALL ||
+        field.CellAt(field.GetWidth() - 1, y).nValue != CELL_WALL)
       return false;
   for (int32_t x = 0; x < field.GetWidth(); ++x)
     if (field.CellAt(x, field.GetHeight() - 1).nValue != CELL_WALL) return false;
@@ -27,7 +28,8 @@ bool WallsIntact(const CellField& field) {
 }
 
 TEST(BlocksInvariants, RandomPlayConservesBlocksAndWalls) {
-  static constexpr int32_t ARR_KEYS[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_CTRL, KEY_DOWN, KEY_SPACE};
+  static constexpr int32_t ARR_KEYS[] = {KEY_LEFT, KEY_RIGHT, KEY_UP,
+                                         KEY_CTRL, KEY_DOWN,  KEY_SPACE};
   uint32_t nState = 99;
   auto Next = [&nState] { return nState = nState * 1103515245u + 12345u, nState >> 8; };
   FakeActionHost host;
@@ -43,7 +45,8 @@ TEST(BlocksInvariants, RandomPlayConservesBlocksAndWalls) {
     ASSERT_TRUE(WallsIntact(game.GetField())) << "step " << nStep;
     if (game.GetState() == BLOCKS_OVER) break;
     const int32_t nPieces = std::max(host.m_nRandomDraws - 3, 0);
-    ASSERT_EQ(CountFilledInterior(game.GetField()), 4 * nPieces - 10 * game.GetScoreKeeper().GetCount())
+    ASSERT_EQ(CountFilledInterior(game.GetField()),
+              4 * nPieces - 10 * game.GetScoreKeeper().GetCount())
         << "step " << nStep;
   }
   EXPECT_GT(host.m_nRandomDraws, 20) << "the run played many pieces";

@@ -20,13 +20,13 @@ constexpr Offset ARR_SHAPES[NUM_PIECE_KINDS][4] = {
 };
 
 constexpr Offset ARR_ROTATION_OFFSETS[NUM_PIECE_KINDS][4] = {
-    {{0, 0}, {-1, 0}, {0, -1}, {0, 0}},   // I
-    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // O
-    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},     // T
-    {{0, 0}, {-1, 0}, {0, -1}, {0, 0}},   // S
-    {{0, 0}, {-1, 0}, {0, -1}, {0, 0}},   // Z
-    {{0, 0}, {-1, 0}, {-1, -1}, {0, -1}}, // J
-    {{0, 0}, {0, -1}, {1, -1}, {1, 1}},   // L
+    {{0, 0}, {-1, 0}, {0, -1}, {0, 0}},    // I
+    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},      // O
+    {{0, 0}, {0, 0}, {0, 0}, {0, 0}},      // T
+    {{0, 0}, {-1, 0}, {0, -1}, {0, 0}},    // S
+    {{0, 0}, {-1, 0}, {0, -1}, {0, 0}},    // Z
+    {{0, 0}, {-1, 0}, {-1, -1}, {0, -1}},  // J
+    {{0, 0}, {0, -1}, {1, -1}, {1, 1}},    // L
 };
 
 int32_t ValidKind(int32_t nKind) { return nKind >= 0 && nKind < NUM_PIECE_KINDS ? nKind : PIECE_I; }
@@ -37,7 +37,8 @@ int32_t BlocksPiece::SizeOf(int32_t nKind) { return ARR_SIZES[ValidKind(nKind)];
 
 BlocksPiece::BlocksPiece(int32_t nKind)
     : CellField(SizeOf(nKind), SizeOf(nKind)), m_nKind(ValidKind(nKind)) {
-  for (const Offset& cell : ARR_SHAPES[m_nKind]) CellAt(cell.dx, cell.dy).nValue = ColourOf(m_nKind);
+  for (const Offset& cell : ARR_SHAPES[m_nKind])
+    CellAt(cell.dx, cell.dy).nValue = ColourOf(m_nKind);
 }
 
 void BlocksPiece::ApplyOffset(int32_t& x, int32_t& y, int32_t nSign) const {

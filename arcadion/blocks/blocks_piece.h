@@ -6,7 +6,14 @@
 #include "arcadion/action/cell_field.h"
 
 enum BlocksKind : int32_t {
-  PIECE_I, PIECE_O, PIECE_T, PIECE_S, PIECE_Z, PIECE_J, PIECE_L, NUM_PIECE_KINDS,
+  PIECE_I,
+  PIECE_O,
+  PIECE_T,
+  PIECE_S,
+  PIECE_Z,
+  PIECE_J,
+  PIECE_L,
+  NUM_PIECE_KINDS,
   PIECE_NONE = NUM_PIECE_KINDS,
 };
 

@@ -42,7 +42,8 @@ void Game::CreateGame(const SessionSetup& setup) {
 
 void Game::StartPlay() {
   if (!BeginPlay()) return;
-  Check(!m_Services.pUi->IsRoomFlyInPlaying(), "!Cinematograph::Instance().IsPlaying(Cinematograph::PLAY_ROOM_ENTER)");
+  Check(!m_Services.pUi->IsRoomFlyInPlaying(),
+        "!Cinematograph::Instance().IsPlaying(Cinematograph::PLAY_ROOM_ENTER)");
   if (!m_bGameOver) StartLeadTimer();
 }
 

@@ -23,7 +23,8 @@ class Game : public SessionCore {
 
   void CreateGame(const SessionSetup& setup);
   void StartPlay();
-  void GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage, const uint32_t* pExtra) override;
+  void GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage,
+                const uint32_t* pExtra) override;
   const char* GetGameTitle();
   ActionGame* GetGame() const { return m_pGame.get(); }
   uint32_t GetGameOverReason();

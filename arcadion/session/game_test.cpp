@@ -106,7 +106,8 @@ TEST_F(ActionSessionTest, NetworkSendsTheResultOnceAndOpensOnlyOnTheLobbysAnswer
   m_Session.GameOver(GAME_OVER_FINISHED, 0, false, nullptr);
   EXPECT_TRUE(m_Fakes.ui.m_arrOpened.empty());
   ASSERT_EQ(m_Fakes.lobby.m_arrSent.size(), 1u);
-  const std::array<uint8_t, 20> arrExpected = {0x39, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const std::array<uint8_t, 20> arrExpected = {0x39, 0x30, 0, 0, 0, 0, 0, 0, 0, 0,
+                                               0,    0,    0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(m_Fakes.lobby.m_arrSent[0].Encode(), arrExpected);
 
   m_Session.GameOver(GAME_OVER_RESIGNED, 0, false, nullptr);  // e.g. the exit window afterwards

@@ -43,11 +43,19 @@
   ZEnable = true; ZWriteEnable = true; ZFunc = LessEqual; CullMode = None; \
   AlphaBlendEnable = false; AlphaTestEnable = false; FogEnable = false;
 
-// Cut-out edges (bottles, lamp shades): keep depth, drop the clear texels.
-#define CUTOUT \
-  ZEnable = true; ZWriteEnable = true; ZFunc = LessEqual; CullMode = None; \
+// Blending and the alpha test that drop a cut-out's clear texels.
+#define CUTOUT_TEXELS \
   AlphaBlendEnable = true; SrcBlend = SrcAlpha; DestBlend = InvSrcAlpha; \
   AlphaTestEnable = true; AlphaRef = 8; AlphaFunc = Greater; FogEnable = false;
+
+// Cut-out edges (bottles, lamp shades): keep depth, drop the clear texels.
+#define CUTOUT \
+  ZEnable = true; ZWriteEnable = true; ZFunc = LessEqual; CullMode = None; CUTOUT_TEXELS
+
+// A cut-out laid flat on a surface drawn just before it (the table's points): it tests depth
+// but writes none, so nothing that stands on the surface and is drawn later hides behind it.
+#define CUTOUT_DECAL \
+  ZEnable = true; ZWriteEnable = false; ZFunc = LessEqual; CullMode = None; CUTOUT_TEXELS
 
 #define BLENDED \
   ZEnable = true; ZWriteEnable = false; ZFunc = LessEqual; CullMode = None; \
@@ -69,4 +77,5 @@
 
 #define LIT_SOLID SOLID LIGHT_WARM SAMPLE_WRAP STAGES_MODULATE MaterialEmissive = float4(0, 0, 0, 0);
 #define LIT_CUTOUT CUTOUT LIGHT_WARM SAMPLE_WRAP STAGES_MODULATE MaterialEmissive = float4(0, 0, 0, 0);
+#define LIT_CUTOUT_DECAL CUTOUT_DECAL LIGHT_WARM SAMPLE_WRAP STAGES_MODULATE MaterialEmissive = float4(0, 0, 0, 0);
 #define LIT_FADING BLENDED LIGHT_WARM SAMPLE_WRAP STAGES_MODULATE_FACTOR MaterialEmissive = float4(0, 0, 0, 0);

@@ -3,23 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/little_endian.h"
+
 namespace {
 
 constexpr uint32_t OFFSET_HEADER_SIZE = 0;
 constexpr uint32_t OFFSET_ID_COUNT = 4;
 constexpr uint32_t OFFSET_CELL_IDS = 8;
 constexpr uint32_t OFFSET_CONTENT_SIZE = 136;
-
-uint32_t LoadWord(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void StoreWord(uint8_t* p, uint32_t n) {
-  p[0] = uint8_t(n);
-  p[1] = uint8_t(n >> 8);
-  p[2] = uint8_t(n >> 16);
-  p[3] = uint8_t(n >> 24);
-}
 
 }  // namespace
 
@@ -35,17 +26,17 @@ uint64_t AdBlockSize(uint64_t nContentSize) {
              : SHARED_BLOCK_HEADER_SIZE + nContentSize;
 }
 
-bool EncodeAdBlock(uint8_t* pBlock, uint64_t nBlockSize, uint32_t nCellId,
-                   const void* pContent, uint32_t nContentSize) {
+bool EncodeAdBlock(uint8_t* pBlock, uint64_t nBlockSize, uint32_t nCellId, const void* pContent,
+                   uint32_t nContentSize) {
   if (pBlock == nullptr || nContentSize > MAX_AD_CONTENT_SIZE ||
       nBlockSize < AdBlockSize(nContentSize) || (pContent == nullptr && nContentSize != 0)) {
     return false;
   }
   std::memset(pBlock, 0, SHARED_BLOCK_HEADER_SIZE);
-  StoreWord(pBlock + OFFSET_HEADER_SIZE, SHARED_BLOCK_HEADER_SIZE);
-  StoreWord(pBlock + OFFSET_ID_COUNT, 1);
-  StoreWord(pBlock + OFFSET_CELL_IDS, nCellId);
-  StoreWord(pBlock + OFFSET_CONTENT_SIZE, nContentSize);
+  WriteU32(pBlock + OFFSET_HEADER_SIZE, SHARED_BLOCK_HEADER_SIZE);
+  WriteU32(pBlock + OFFSET_ID_COUNT, 1);
+  WriteU32(pBlock + OFFSET_CELL_IDS, nCellId);
+  WriteU32(pBlock + OFFSET_CONTENT_SIZE, nContentSize);
   if (nContentSize != 0) {
     std::memcpy(pBlock + SHARED_BLOCK_HEADER_SIZE, pContent, nContentSize);
   }
@@ -53,13 +44,13 @@ bool EncodeAdBlock(uint8_t* pBlock, uint64_t nBlockSize, uint32_t nCellId,
 }
 
 bool AddAdBlockCell(uint8_t* pBlock, uint32_t nCellId) {
-  const uint32_t nCount = LoadWord(pBlock + OFFSET_ID_COUNT);
+  const uint32_t nCount = ReadU32(pBlock + OFFSET_ID_COUNT);
   if (nCount >= MAX_BLOCK_CELLS) {
     return false;
   }
   // The id goes in before the count that makes it visible to a reader.
-  StoreWord(pBlock + OFFSET_CELL_IDS + 4 * nCount, nCellId);
-  StoreWord(pBlock + OFFSET_ID_COUNT, nCount + 1);
+  WriteU32(pBlock + OFFSET_CELL_IDS + 4 * nCount, nCellId);
+  WriteU32(pBlock + OFFSET_ID_COUNT, nCount + 1);
   return true;
 }
 
@@ -68,18 +59,18 @@ AdBlockStatus DecodeAdBlock(const uint8_t* pBlock, uint64_t nMappedSize, AdBlock
   if (pBlock == nullptr || nMappedSize < SHARED_BLOCK_HEADER_SIZE) {
     return ADBLOCK_TOO_SMALL;
   }
-  const uint64_t nOffset = LoadWord(pBlock + OFFSET_HEADER_SIZE);
+  const uint64_t nOffset = ReadU32(pBlock + OFFSET_HEADER_SIZE);
   if (nOffset < 4 || nOffset > nMappedSize) {
     return ADBLOCK_BAD_OFFSET;
   }
-  const uint64_t nSize = LoadWord(pBlock + nOffset - 4);
+  const uint64_t nSize = ReadU32(pBlock + nOffset - 4);
   if (nOffset + nSize > nMappedSize) {
     return ADBLOCK_BAD_SIZE;
   }
-  uint32_t nCount = LoadWord(pBlock + OFFSET_ID_COUNT);
+  uint32_t nCount = ReadU32(pBlock + OFFSET_ID_COUNT);
   view.nIdCount = nCount > MAX_BLOCK_CELLS ? MAX_BLOCK_CELLS : nCount;
   for (uint32_t i = 0; i < view.nIdCount; ++i) {
-    view.arrCellIds[i] = LoadWord(pBlock + OFFSET_CELL_IDS + 4 * i);
+    view.arrCellIds[i] = ReadU32(pBlock + OFFSET_CELL_IDS + 4 * i);
   }
   view.pContent = pBlock + nOffset;
   view.nContentSize = uint32_t(nSize);

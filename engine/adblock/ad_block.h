@@ -26,17 +26,17 @@ uint64_t AdBlockSize(uint64_t nContentSize);
 
 // Writes a fresh block listing one cell. pBlock must hold AdBlockSize(nContentSize) bytes;
 // false (and nothing written) when nBlockSize is short or the image is above the limit.
-bool EncodeAdBlock(uint8_t* pBlock, uint64_t nBlockSize, uint32_t nCellId,
-                   const void* pContent, uint32_t nContentSize);
+bool EncodeAdBlock(uint8_t* pBlock, uint64_t nBlockSize, uint32_t nCellId, const void* pContent,
+                   uint32_t nContentSize);
 
 // Lists one more cell in a block written by EncodeAdBlock; false when it lists 32 already.
 bool AddAdBlockCell(uint8_t* pBlock, uint32_t nCellId);
 
 enum AdBlockStatus {
   ADBLOCK_OK,
-  ADBLOCK_TOO_SMALL,       // shorter than the fixed header
-  ADBLOCK_BAD_OFFSET,      // the image offset leaves no room for the size word or lies outside
-  ADBLOCK_BAD_SIZE,        // the image runs past the end of the mapping
+  ADBLOCK_TOO_SMALL,   // shorter than the fixed header
+  ADBLOCK_BAD_OFFSET,  // the image offset leaves no room for the size word or lies outside
+  ADBLOCK_BAD_SIZE,    // the image runs past the end of the mapping
 };
 
 // What a reader takes from a block. pContent points into the caller's mapping.

@@ -44,9 +44,8 @@ TEST(AdGeometry, CoverageAndAngleOfAFaceOnScreen) {
     float fCoverage;
   };
   const Case arrCases[] = {
-      {0.1f, 0.0f, true, 1.0f},     // 0.04 of the 4 square units: 1 %
-      {0.5f, 30.0f, true, 25.0f},
-      {0.1f, 85.0f, true, 1.0f},
+      {0.1f, 0.0f, true, 1.0f},  // 0.04 of the 4 square units: 1 %
+      {0.5f, 30.0f, true, 25.0f},  {0.1f, 85.0f, true, 1.0f},
       {0.1f, 90.01f, false, 0.0f},  // just past edge-on
       {0.1f, 120.0f, false, 0.0f},  // from behind
       {1.0f, 0.0f, false, 0.0f},    // corners on the screen's edge are off it

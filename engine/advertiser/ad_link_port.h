@@ -22,12 +22,14 @@ class AdLinkPort {
   virtual bool SendCommand(uint32_t nCommand, int32_t& nAnswer) = 0;
   virtual bool SendTrack(uint32_t nCellId, uint32_t nPacked) = 0;
   // Calls fnRead with block nIndex mapped read-only; false when the block does not open.
-  virtual bool VisitBlock(int nIndex, const std::function<void(const uint8_t*, uint64_t)>& fnRead) = 0;
+  virtual bool VisitBlock(int nIndex,
+                          const std::function<void(const uint8_t*, uint64_t)>& fnRead) = 0;
   // The texture resource of that name ("mem:" + block name), created when new.
   virtual RenderResource* GetBlockTexture(const std::string& strName) = 0;
   // The first positions (at most nMax) of a mesh's vertex buffer; false when it cannot be read.
   virtual bool ReadVertices(RenderResource& mesh, size_t nMax, std::vector<Vec3>& arrPositions) = 0;
   // The first 16-bit indices (at most nMax, and at most 3 per face); false when unreadable.
-  virtual bool ReadIndices(RenderResource& mesh, size_t nMax, std::vector<uint16_t>& arrIndices) = 0;
+  virtual bool ReadIndices(RenderResource& mesh, size_t nMax,
+                           std::vector<uint16_t>& arrIndices) = 0;
   virtual uint32_t TickCount() = 0;
 };

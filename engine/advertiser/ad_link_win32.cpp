@@ -32,7 +32,8 @@ ID3DXMesh* MeshOf(RenderResource& resource) {
 }  // namespace
 
 bool AdLinkWin32::ReadCellList(std::vector<uint8_t>& arrBytes) {
-  return VisitMapping(AD_CELL_LIST_NAME, [&](const uint8_t* p, uint64_t nSize) { arrBytes.assign(p, p + nSize); });
+  return VisitMapping(AD_CELL_LIST_NAME,
+                      [&](const uint8_t* p, uint64_t nSize) { arrBytes.assign(p, p + nSize); });
 }
 
 bool AdLinkWin32::FindProvider() {
@@ -42,8 +43,8 @@ bool AdLinkWin32::FindProvider() {
 
 bool AdLinkWin32::SendCommand(uint32_t nCommand, int32_t& nAnswer) {
   DWORD_PTR nResult = 0;
-  if (!SendMessageTimeoutA(m_hWndProvider, WM_PROVIDER_COMMAND, nCommand, 0, SMTO_NORMAL, AD_SERVICE_TIMEOUT_MS,
-                           &nResult))
+  if (!SendMessageTimeoutA(m_hWndProvider, WM_PROVIDER_COMMAND, nCommand, 0, SMTO_NORMAL,
+                           AD_SERVICE_TIMEOUT_MS, &nResult))
     return false;
   nAnswer = static_cast<int32_t>(nResult);
   return true;
@@ -51,18 +52,23 @@ bool AdLinkWin32::SendCommand(uint32_t nCommand, int32_t& nAnswer) {
 
 bool AdLinkWin32::SendTrack(uint32_t nCellId, uint32_t nPacked) {
   DWORD_PTR nResult = 0;
-  return SendMessageTimeoutA(m_hWndProvider, WM_PROVIDER_TRACK, nCellId, static_cast<LPARAM>(nPacked), SMTO_NORMAL,
-                             AD_SERVICE_TIMEOUT_MS, &nResult) != 0;
+  return SendMessageTimeoutA(m_hWndProvider, WM_PROVIDER_TRACK, nCellId,
+                             static_cast<LPARAM>(nPacked), SMTO_NORMAL, AD_SERVICE_TIMEOUT_MS,
+                             &nResult) != 0;
 }
 
-bool AdLinkWin32::VisitBlock(int nIndex, const std::function<void(const uint8_t*, uint64_t)>& fnRead) {
+bool AdLinkWin32::VisitBlock(int nIndex,
+                             const std::function<void(const uint8_t*, uint64_t)>& fnRead) {
   return VisitMapping(AdBlockName(nIndex).c_str(), fnRead);
 }
 
-RenderResource* AdLinkWin32::GetBlockTexture(const std::string& strName) { return GetTexture(strName); }
+RenderResource* AdLinkWin32::GetBlockTexture(const std::string& strName) {
+  return GetTexture(strName);
+}
 
 // Positions lead every vertex of the room's meshes (D3DFVF_XYZ first).
-bool AdLinkWin32::ReadVertices(RenderResource& resource, size_t nMax, std::vector<Vec3>& arrPositions) {
+bool AdLinkWin32::ReadVertices(RenderResource& resource, size_t nMax,
+                               std::vector<Vec3>& arrPositions) {
   ID3DXMesh* pMesh = MeshOf(resource);
   void* pData = nullptr;
   if (!pMesh || FAILED(pMesh->LockVertexBuffer(D3DLOCK_READONLY, &pData))) return false;
@@ -77,15 +83,18 @@ bool AdLinkWin32::ReadVertices(RenderResource& resource, size_t nMax, std::vecto
   return true;
 }
 
-bool AdLinkWin32::ReadIndices(RenderResource& resource, size_t nMax, std::vector<uint16_t>& arrIndices) {
+bool AdLinkWin32::ReadIndices(RenderResource& resource, size_t nMax,
+                              std::vector<uint16_t>& arrIndices) {
   ID3DXMesh* pMesh = MeshOf(resource);
   void* pData = nullptr;
   if (!pMesh || FAILED(pMesh->LockIndexBuffer(D3DLOCK_READONLY, &pData))) return false;
   bool b32 = (pMesh->GetOptions() & D3DXMESH_32BIT) != 0;
   size_t nCount = std::min<size_t>(nMax, 3 * static_cast<size_t>(pMesh->GetNumFaces()));
   for (size_t i = 0; i < nCount; ++i) {
-    uint32_t nIndex = b32 ? static_cast<const uint32_t*>(pData)[i] : static_cast<const uint16_t*>(pData)[i];
-    arrIndices.push_back(nIndex > 0xFFFF ? 0xFFFF : static_cast<uint16_t>(nIndex));  // out of range either way
+    uint32_t nIndex =
+        b32 ? static_cast<const uint32_t*>(pData)[i] : static_cast<const uint16_t*>(pData)[i];
+    arrIndices.push_back(
+        nIndex > 0xFFFF ? 0xFFFF : static_cast<uint16_t>(nIndex));  // out of range either way
   }
   pMesh->UnlockIndexBuffer();
   return true;

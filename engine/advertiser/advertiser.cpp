@@ -12,25 +12,10 @@
 
 namespace {
 
-constexpr size_t AD_CELL_RECORD_SIZE = 8;
 constexpr size_t BOARD_CORNERS = 4;
 constexpr size_t BOARD_INDICES = 6;
 
-uint32_t ReadU32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
 }  // namespace
-
-std::vector<AdCellInfo> ParseAdCellList(const uint8_t* pBytes, size_t nSize) {
-  std::vector<AdCellInfo> arrCells;
-  if (!pBytes || nSize < 4) return arrCells;
-  uint64_t nCount = std::min<uint64_t>(ReadU32(pBytes), (nSize - 4) / AD_CELL_RECORD_SIZE);
-  for (uint64_t i = 0; i < nCount; ++i) {
-    const uint8_t* p = pBytes + 4 + i * AD_CELL_RECORD_SIZE;
-    arrCells.push_back({ReadU32(p), ReadU16(p + 4), ReadU16(p + 6)});
-  }
-  return arrCells;
-}
 
 void Advertiser::Init(AdLinkPort& port) {
   m_pPort = &port;
@@ -95,7 +80,8 @@ uint32_t Advertiser::BindBoardCells(uint16_t nGroup, uint16_t nKind, uint32_t nP
   if (!m_bConnected) return 0;
   const AdCellInfo* pChosen = nullptr;
   for (const AdCellInfo& cell : m_arrPtrCellInfo) {
-    if (cell.nGroup != nGroup || cell.nKind != nKind || m_mapTrackCell.count(cell.nCellId)) continue;
+    if (cell.nGroup != nGroup || cell.nKind != nKind || m_mapTrackCell.count(cell.nCellId))
+      continue;
     if (!pChosen || cell.nCellId == nPreferred) pChosen = &cell;
     if (cell.nCellId == nPreferred) break;
   }
@@ -114,9 +100,11 @@ void Advertiser::Start(float fCentreX, float fOffsetA, float fOffsetB) {
     std::vector<uint16_t> arrIndices;
     if (!m_pPort->ReadVertices(*pBoard->pMesh, BOARD_CORNERS, arrPositions)) continue;
     pBoard->nCorners = static_cast<uint32_t>(std::min(arrPositions.size(), BOARD_CORNERS));
-    for (uint32_t i = 0; i < pBoard->nCorners; ++i) pBoard->arrCorners[i] = TransformCoord(arrPositions[i], placement);
+    for (uint32_t i = 0; i < pBoard->nCorners; ++i)
+      pBoard->arrCorners[i] = TransformCoord(arrPositions[i], placement);
     pBoard->bBound = m_pPort->ReadIndices(*pBoard->pMesh, BOARD_INDICES, arrIndices);
-    for (size_t i = 0; i < std::min(arrIndices.size(), BOARD_INDICES); ++i) pBoard->arrIndices[i] = arrIndices[i];
+    for (size_t i = 0; i < std::min(arrIndices.size(), BOARD_INDICES); ++i)
+      pBoard->arrIndices[i] = arrIndices[i];
     for (uint16_t nIndex : pBoard->arrIndices)
       if (nIndex >= pBoard->nCorners) pBoard->bBound = false;
     if (!pBoard->bBound) continue;

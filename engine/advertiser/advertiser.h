@@ -11,25 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/adblock/ad_cell_list.h"
 #include "engine/advertiser/ad_board_binder.h"
 #include "engine/advertiser/ad_geometry.h"
 #include "engine/base/singleton.h"
 
 class AdLinkPort;
 
-struct AdCellInfo {
-  uint32_t nCellId = 0;
-  uint16_t nGroup = 0;
-  uint16_t nKind = 0;
-};
-
-// Reads "u32 count, then count records {u32 id, u16 group, u16 kind}" from a mapping of
-// nSize bytes; records that do not lie wholly inside it are not read.
-std::vector<AdCellInfo> ParseAdCellList(const uint8_t* pBytes, size_t nSize);
-
 // The service's block count comes from another process.
 constexpr int32_t MAX_AD_BLOCKS = 4096;
-constexpr const char* AD_CELL_LIST_NAME = "C51030BB-2121-40df-A651-C15DB1223D45";
 
 // What the frame shows of the camera and the window.
 struct AdFrame {

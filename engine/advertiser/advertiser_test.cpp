@@ -62,7 +62,8 @@ class FakeAdLink : public AdLinkPort {
     m_arrTracks.emplace_back(nCellId, nPacked);
     return true;
   }
-  bool VisitBlock(int nIndex, const std::function<void(const uint8_t*, uint64_t)>& fnRead) override {
+  bool VisitBlock(int nIndex,
+                  const std::function<void(const uint8_t*, uint64_t)>& fnRead) override {
     m_arrVisited.push_back(nIndex);
     auto it = m_mapBlocks.find(nIndex);
     if (it == m_mapBlocks.end()) return false;
@@ -76,12 +77,14 @@ class FakeAdLink : public AdLinkPort {
   }
   bool ReadVertices(RenderResource& mesh, size_t nMax, std::vector<Vec3>& arrPositions) override {
     const Mesh& m = m_mapMeshes.at(mesh.GetName());
-    arrPositions.assign(m.arrPositions.begin(), m.arrPositions.begin() + std::min(nMax, m.arrPositions.size()));
+    arrPositions.assign(m.arrPositions.begin(),
+                        m.arrPositions.begin() + std::min(nMax, m.arrPositions.size()));
     return true;
   }
   bool ReadIndices(RenderResource& mesh, size_t nMax, std::vector<uint16_t>& arrIndices) override {
     const Mesh& m = m_mapMeshes.at(mesh.GetName());
-    arrIndices.assign(m.arrIndices.begin(), m.arrIndices.begin() + std::min(nMax, m.arrIndices.size()));
+    arrIndices.assign(m.arrIndices.begin(),
+                      m.arrIndices.begin() + std::min(nMax, m.arrIndices.size()));
     return m.bIndicesRead;
   }
   uint32_t TickCount() override { return m_nTick; }
@@ -129,7 +132,8 @@ TEST(AdvertiserInit, LinkStaysDownWhenTheServiceIsMissingLoadingOrFailing) {
     bool bProvider, bFail;
     int32_t nAnswer;
   };
-  for (Case c : {Case{false, false, 2}, Case{true, false, 0}, Case{true, false, -1}, Case{true, true, 2}}) {
+  for (Case c :
+       {Case{false, false, 2}, Case{true, false, 0}, Case{true, false, -1}, Case{true, true, 2}}) {
     FakeAdLink link;
     link.m_bHasProvider = c.bProvider;
     link.m_bCommandsFail = c.bFail;
@@ -170,10 +174,12 @@ TEST(AdvertiserBinding, PreferredCellWhenFreeElseTheFirstFreeOfGroupAndKind) {
     uint16_t nGroup, nKind;
     uint32_t nPreferred, nCell;
   };
-  const Case arrCases[] = {{3, 1, 5, 5}, {3, 1, 5, 1}, {3, 1, 7, 2}, {3, 1, 1, 0}, {2, 2, 12, 12},
-                           {2, 2, 11, 11}, {2, 2, 10, 9},  {2, 2, 9, 0}, {1, 1, 1, 0}};
+  const Case arrCases[] = {{3, 1, 5, 5},  {3, 1, 5, 1},   {3, 1, 7, 2},
+                           {3, 1, 1, 0},  {2, 2, 12, 12}, {2, 2, 11, 11},
+                           {2, 2, 10, 9}, {2, 2, 9, 0},   {1, 1, 1, 0}};
   for (const Case& c : arrCases)
-    EXPECT_EQ(ads.BindBoardCells(c.nGroup, c.nKind, c.nPreferred), c.nCell) << c.nGroup << "/" << c.nPreferred;
+    EXPECT_EQ(ads.BindBoardCells(c.nGroup, c.nKind, c.nPreferred), c.nCell)
+        << c.nGroup << "/" << c.nPreferred;
   std::vector<uint32_t> arrStatistics;
   ads.GetStatistics(arrStatistics);
   EXPECT_EQ(arrStatistics, (std::vector<uint32_t>{0, 0, 0, 0, 0, 0, 0}));

@@ -47,13 +47,12 @@ constexpr uint32_t ERR_MASK_DEVICE_RETRY = 0x01000000;
 // whose device could not be made never exits with 0 (success) to the lobby.
 constexpr uint32_t NarrowErrorCode(uint32_t nCode, uint32_t nMask) {
   uint32_t nGroup = nCode & 0xF0000000u;
-  if (nGroup == 0)
-    nGroup = ERR_D3D_CREATE;
+  if (nGroup == 0) nGroup = ERR_D3D_CREATE;
   return nGroup | (nCode & nMask & 0x0FFF0000u);
 }
 
 class ApplicationError : public SingletonBase {
-public:
+ public:
   static ApplicationError* Instance();
 
   // A new code replaces the stored one.
@@ -61,7 +60,7 @@ public:
   void MaskCode(uint32_t nMask) { m_nCode = NarrowErrorCode(m_nCode, nMask); }
   uint32_t GetCode() const { return m_nCode; }
 
-private:
+ private:
   ApplicationError() = default;
 
   uint32_t m_nCode = ERR_NONE;

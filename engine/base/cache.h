@@ -20,7 +20,7 @@
 // item caches merely register names, the scene tree owns the items.
 template <class T>
 class Cache : public SingletonBase {
-public:
+ public:
   static Cache* Instance() {
     static Cache s_Instance;
     return &s_Instance;
@@ -32,10 +32,8 @@ public:
   // Refused (false, nothing changes) for a null pointer, a pointer already stored,
   // or a name whose hash is taken -- also by a different name with the same hash.
   bool Store(T* p, const std::string& strId, bool bAtFront = false) {
-    if (!p)
-      return Refuse(CACHE_NULL_POINTER_TEXT);
-    if (m_setStored.count(p))
-      return Refuse(CACHE_POINTER_STORED_TEXT);
+    if (!p) return Refuse(CACHE_NULL_POINTER_TEXT);
+    if (m_setStored.count(p)) return Refuse(CACHE_POINTER_STORED_TEXT);
     if (!m_mapIds.try_emplace(NameHash::OfString(strId), p).second)
       return Refuse(CACHE_ID_DUPLICATED_TEXT);
     m_setStored.insert(p);
@@ -53,8 +51,7 @@ public:
   // Calls op on the objects in list order and stops at the first that answers false.
   bool ForEach(bool (T::*op)()) {
     for (T* p : m_arrItems)
-      if (!(p->*op)())
-        return false;
+      if (!(p->*op)()) return false;
     return true;
   }
 
@@ -66,14 +63,13 @@ public:
   // Forgets every object; an owning cache deletes them, last stored first.
   void Clear() {
     if (m_bOwner)
-      for (auto it = m_arrItems.rbegin(); it != m_arrItems.rend(); ++it)
-        delete *it;
+      for (auto it = m_arrItems.rbegin(); it != m_arrItems.rend(); ++it) delete *it;
     m_arrItems.clear();
     m_mapIds.clear();
     m_setStored.clear();
   }
 
-private:
+ private:
   static bool Refuse(const char* szText) {
     ReportCacheRefusal(szText);
     return false;

@@ -7,6 +7,5 @@ CacheRefusalReporter g_pfnReporter = nullptr;
 void SetCacheRefusalReporter(CacheRefusalReporter pfnReporter) { g_pfnReporter = pfnReporter; }
 
 void ReportCacheRefusal(const char* szText) {
-  if (g_pfnReporter)
-    g_pfnReporter(szText);
+  if (g_pfnReporter) g_pfnReporter(szText);
 }

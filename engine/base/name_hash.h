@@ -12,25 +12,24 @@
 //   uint32_t nHash = NameHash("txtr_room_floor");
 //   uint32_t nSame = NameHash::OfString(strName);
 class NameHash {
-public:
+ public:
   constexpr explicit NameHash(const char* szName) : m_nValue(OfNullTerminated(szName)) {}
   constexpr operator uint32_t() const { return m_nValue; }
 
   static constexpr uint32_t OfString(std::string_view str) {
     uint32_t nHash = 0;
-    for (char ch : str)
-      nHash = Step(nHash, ch);
+    for (char ch : str) nHash = Step(nHash, ch);
     return nHash;
   }
 
-private:
+ private:
   static constexpr uint32_t Step(uint32_t nHash, char ch) {
-    return std::rotl(nHash, 8) + static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(ch)));
+    return std::rotl(nHash, 8) +
+           static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(ch)));
   }
   static constexpr uint32_t OfNullTerminated(const char* szName) {
     uint32_t nHash = 0;
-    for (; szName && *szName; ++szName)
-      nHash = Step(nHash, *szName);
+    for (; szName && *szName; ++szName) nHash = Step(nHash, *szName);
     return nHash;
   }
 

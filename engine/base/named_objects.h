@@ -20,8 +20,7 @@ TBase* GetNamedResource(const std::string& strName, bool bAtFront = false) {
     return nullptr;
   }
   Cache<TBase>* pCache = Cache<TBase>::Instance();
-  if (TBase* pFound = pCache->Find(strName))
-    return pFound;
+  if (TBase* pFound = pCache->Find(strName)) return pFound;
   TBase* pResource = new TKind(strName);
   pCache->Store(pResource, strName, bAtFront);  // the hash is free and the object new
   return pResource;
@@ -33,7 +32,6 @@ TBase* GetNamedResource(const std::string& strName, bool bAtFront = false) {
 // unregistered. Items are never looked up by the getter; each call makes a new one.
 template <class TItem>
 TItem* RegisterNamedItem(TItem* pItem, const std::string& strName) {
-  if (!strName.empty())
-    Cache<TItem>::Instance()->Store(pItem, strName);
+  if (!strName.empty()) Cache<TItem>::Instance()->Store(pItem, strName);
   return pItem;
 }

@@ -26,11 +26,15 @@ struct Effect : Resource {
   using Resource::Resource;
 };
 
-Resource* GetTexture(const std::string& strName) { return GetNamedResource<Resource, Texture>(strName); }
-Resource* GetEffect(const std::string& strName) { return GetNamedResource<Resource, Effect>(strName, true); }
+Resource* GetTexture(const std::string& strName) {
+  return GetNamedResource<Resource, Texture>(strName);
+}
+Resource* GetEffect(const std::string& strName) {
+  return GetNamedResource<Resource, Effect>(strName, true);
+}
 
 class NamedObjectsTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     Cache<Resource>::Instance()->SetOwner(true);
     SetCacheRefusalReporter([](const char* szText) { g_arrReported.push_back(szText); });
@@ -65,7 +69,8 @@ TEST_F(NamedObjectsTest, EffectAskedForAfterTexturesLoadsFirst) {
   GetTexture("txtr_cue2");
   GetEffect("BoardGames/boardgames_pubhall.fx");
   EXPECT_TRUE(Cache<Resource>::Instance()->ForEach(&Resource::Load));
-  EXPECT_EQ(g_arrLoaded, (std::vector<std::string>{"BoardGames/boardgames_pubhall.fx", "txtr_cue1", "txtr_cue2"}));
+  EXPECT_EQ(g_arrLoaded, (std::vector<std::string>{"BoardGames/boardgames_pubhall.fx", "txtr_cue1",
+                                                   "txtr_cue2"}));
 }
 
 TEST_F(NamedObjectsTest, NameWithATakenHashGetsTheFirstObject) {

@@ -17,10 +17,10 @@
 // guarded against a concurrent first use from another thread beyond what the
 // language guarantees; all of them happen on the main thread.
 class SingletonBase {
-public:
+ public:
   virtual ~SingletonBase() = default;
 
-protected:
+ protected:
   SingletonBase() = default;
   SingletonBase(const SingletonBase&) = delete;
   SingletonBase& operator=(const SingletonBase&) = delete;

@@ -81,11 +81,9 @@ __attribute__((noinline)) bool RunGuardedCall(GuardedCall pfnCall, void* pContex
   volatile bool bCompleted = false;  // read again after the jump back
   if (__builtin_setjmp(frame.arrJump) == 0) {
     bCompleted = CallCatchingCpp(pfnCall, pContext);
-    if (!bCompleted)
-      frame.exception.nCode = SEH_CPP_EXCEPTION;
+    if (!bCompleted) frame.exception.nCode = SEH_CPP_EXCEPTION;
   }
   TlsSetValue(g_dwTlsSlot, frame.pOuter);
-  if (!bCompleted && pException)
-    *pException = frame.exception;
+  if (!bCompleted && pException) *pException = frame.exception;
   return bCompleted;
 }

@@ -47,5 +47,6 @@ bool RunGuardedCall(GuardedCall pfnCall, void* pContext, StructuredException* pE
 template <class F>
 bool RunGuarded(F&& fn, StructuredException* pException = nullptr) {
   auto call = [&fn] { fn(); };
-  return RunGuardedCall([](void* pCall) { (*static_cast<decltype(call)*>(pCall))(); }, &call, pException);
+  return RunGuardedCall([](void* pCall) { (*static_cast<decltype(call)*>(pCall))(); }, &call,
+                        pException);
 }

@@ -109,7 +109,8 @@ void Camera::FirstLookValues() {
 void Camera::UpdateLook(const CameraFrame& frame) {
   if (!m_bLookReady) FirstLookValues();
   if (m_fDistance == 0.0f)
-    m_fDistance = m_fMinDistance + (m_bBackgammon ? 0.23f : 0.7f) * (m_fMaxDistance - m_fMinDistance);
+    m_fDistance =
+        m_fMinDistance + (m_bBackgammon ? 0.23f : 0.7f) * (m_fMaxDistance - m_fMinDistance);
   float fYawDelta = 2.0f * m_fYawDelta, fPitchDelta = 1.2f * m_fPitchDelta;
   if (frame.bFreeLook) {
     if (!m_bViewSaved) {
@@ -186,8 +187,9 @@ void Camera::UpdateFrustum() {
   const Mat4 m = MatrixMultiply(m_matView, m_matProjection);
   auto Column = [&](int nCol, int nRow) { return m.At(nRow, nCol); };
   auto Combine = [&](int nCol, float fSign) {
-    return NormalisedPlane(Column(3, 0) + fSign * Column(nCol, 0), Column(3, 1) + fSign * Column(nCol, 1),
-                           Column(3, 2) + fSign * Column(nCol, 2), Column(3, 3) + fSign * Column(nCol, 3));
+    return NormalisedPlane(
+        Column(3, 0) + fSign * Column(nCol, 0), Column(3, 1) + fSign * Column(nCol, 1),
+        Column(3, 2) + fSign * Column(nCol, 2), Column(3, 3) + fSign * Column(nCol, 3));
   };
   m_arrFrustum[0] = Combine(0, -1.0f);
   m_arrFrustum[1] = Combine(0, 1.0f);

@@ -60,6 +60,18 @@ class Camera : public SingletonBase {
   float GetPickZ() const { return m_fPickZ; }
   // The (x, z) where the pick ray meets y = fHeight; (0, 0) without a valid ray.
   void IntersectPickRay(float fHeight, float& fX, float& fZ) const;
+  // The ray through the cursor cast this frame; false (and nothing written) without one.
+  bool GetPickRay(Vec3& origin, Vec3& direction) const {
+    if (!m_bPickValid) return false;
+    origin = m_vRayOrigin;
+    direction = m_vRayDirection;
+    return true;
+  }
+  // The cursor in back-buffer pixels at the last cast.
+  void GetCursorPoint(float& fX, float& fY) const {
+    fX = m_fCursorX;
+    fY = m_fCursorY;
+  }
 
   const Mat4& GetView() const { return m_matView; }
   const Mat4& GetProjection() const { return m_matProjection; }

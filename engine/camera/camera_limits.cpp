@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-void CameraLimits::Setup(uint32_t nGameKind) {
-  m_bBackgammon = nGameKind == GAME_KIND_BACKGAMMON;
+void CameraLimits::Setup(CameraLimitSet eLimits) {
+  m_bBackgammon = eLimits == LIMITS_BACKGAMMON;
   m_fRoomExtentX = 16000.0f;
   m_fRoomExtentZ = 16000.0f;
   m_fNearBoardRadius = 2800.0f;

@@ -1,12 +1,11 @@
 // The room measures that camera, fly-in path, room builder and ad boards agree on,
-// fixed once at start-up for the game kind.
+// fixed once at start-up for the game kind's limits.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/base/singleton.h"
-
-constexpr uint32_t GAME_KIND_BACKGAMMON = 10;
+#include "engine/game_kind/game_kind.h"
 
 class CameraLimits : public SingletonBase {
  public:
@@ -14,7 +13,7 @@ class CameraLimits : public SingletonBase {
     static CameraLimits s_Instance;
     return &s_Instance;
   }
-  void Setup(uint32_t nGameKind);
+  void Setup(CameraLimitSet eLimits);
 
   float m_fRoomExtentX = 16000.0f;
   float m_fRoomExtentZ = 16000.0f;

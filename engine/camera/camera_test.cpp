@@ -12,12 +12,12 @@ const CameraBoard BOARD = {250.0f, -300.0f, 1000.0f, 800.0f};
 const float MIN_DISTANCE = 0.51f * std::sqrt(1000.0f * 1000.0f + 800.0f * 800.0f);
 
 struct CameraFixture : ::testing::Test {
-  void SetUpFor(uint32_t nGameKind) {
-    limits.Setup(nGameKind);
+  void SetUpFor(CameraLimitSet eLimits) {
+    limits.Setup(eLimits);
     camera.Setup(BOARD, limits);
     camera.OnResize(800, 600);
   }
-  void SetUp() override { SetUpFor(5); }
+  void SetUp() override { SetUpFor(LIMITS_BOARD_GAMES); }
   CameraFrame Frame(float dx = 0, float dy = 0, int32_t nWheel = 0) {
     CameraFrame frame;
     frame.fMouseDx = dx;
@@ -36,11 +36,11 @@ struct CameraFixture : ::testing::Test {
 
 TEST_F(CameraFixture, SetupPlacesTheEyeOverTheRoomForEachGameKind) {
   struct Case {
-    uint32_t nKind;
+    CameraLimitSet eLimits;
     float fEyeY;
   };
-  for (Case c : {Case{5, 4220.0f}, Case{9, 4220.0f}, Case{10, 4630.0f}}) {
-    SetUpFor(c.nKind);
+  for (Case c : {Case{LIMITS_BOARD_GAMES, 4220.0f}, Case{LIMITS_BACKGAMMON, 4630.0f}}) {
+    SetUpFor(c.eLimits);
     EXPECT_FLOAT_EQ(camera.GetEye().x, 250.0f);
     EXPECT_FLOAT_EQ(camera.GetEye().y, c.fEyeY);
     EXPECT_NEAR(camera.GetEye().z, 9050.967f, 0.01f);
@@ -53,15 +53,15 @@ TEST_F(CameraFixture, SetupPlacesTheEyeOverTheRoomForEachGameKind) {
 TEST_F(CameraFixture, FirstUpdateStartsTheOrbitPartWayBetweenTheLimits) {
   camera.Update(Frame());
   EXPECT_NEAR(camera.GetDistance(), MIN_DISTANCE + 0.7f * (5000 - MIN_DISTANCE), 0.01f);
-  SetUpFor(10);
+  SetUpFor(LIMITS_BACKGAMMON);
   camera.Update(Frame());
   EXPECT_NEAR(camera.GetDistance(), MIN_DISTANCE + 0.23f * (5200 - MIN_DISTANCE), 0.01f);
   EXPECT_FLOAT_EQ(camera.GetTarget().y, 0.0f);
 }
 
 TEST_F(CameraFixture, WheelNotchesMoveSixtyUnitsWithinTheLimits) {
-  for (uint32_t nKind : {5u, 10u}) {
-    SetUpFor(nKind);
+  for (CameraLimitSet eLimits : {LIMITS_BOARD_GAMES, LIMITS_BACKGAMMON}) {
+    SetUpFor(eLimits);
     camera.Update(Frame());
     float fStart = camera.GetDistance();
     camera.Update(Frame(0, 0, 1));
@@ -69,7 +69,7 @@ TEST_F(CameraFixture, WheelNotchesMoveSixtyUnitsWithinTheLimits) {
     camera.Update(Frame(0, 0, 1000));
     EXPECT_FLOAT_EQ(camera.GetDistance(), MIN_DISTANCE);
     camera.Update(Frame(0, 0, -1000));
-    EXPECT_FLOAT_EQ(camera.GetDistance(), nKind == 10 ? 5200.0f : 5000.0f);
+    EXPECT_FLOAT_EQ(camera.GetDistance(), eLimits == LIMITS_BACKGAMMON ? 5200.0f : 5000.0f);
     Vec3 offset = camera.GetEye() - camera.GetTarget();
     EXPECT_NEAR(Length(offset), camera.GetDistance(), 0.5f);
   }
@@ -122,7 +122,8 @@ TEST_F(CameraFixture, FreeLookEyeNeverSinksBelowFiveHundred) {
 }
 
 TEST_F(CameraFixture, CentrePixelPicksWhereTheViewLineMeetsTheTable) {
-  SetUpFor(10);  // the backgammon orbit looks at the board centre on the table itself
+  // The backgammon orbit looks at the board centre on the table itself.
+  SetUpFor(LIMITS_BACKGAMMON);
   camera.Update(Frame());
   ASSERT_TRUE(camera.IsPickValid());
   EXPECT_NEAR(camera.GetPickX(), 250.0f, 0.1f);
@@ -130,7 +131,15 @@ TEST_F(CameraFixture, CentrePixelPicksWhereTheViewLineMeetsTheTable) {
   float fX, fZ;
   camera.IntersectPickRay(0.0f, fX, fZ);
   EXPECT_NEAR(fX, 250.0f, 0.1f);
-  SetUpFor(5);  // the other games look at a point 100 above it: the ray hits beyond
+  // The ray itself starts at the eye and reaches the same table point.
+  Vec3 origin, direction;
+  ASSERT_TRUE(camera.GetPickRay(origin, direction));
+  EXPECT_NEAR(Length(origin - camera.GetEye()), 0.0f, 1e-3f);
+  const Vec3 hit = origin + direction * (-origin.y / direction.y);
+  EXPECT_NEAR(hit.x, 250.0f, 0.1f);
+  EXPECT_NEAR(hit.z, -300.0f, 0.1f);
+  // The other games look at a point 100 above it: the ray hits beyond.
+  SetUpFor(LIMITS_BOARD_GAMES);
   camera.Update(Frame());
   Vec3 eye = camera.GetEye(), d = camera.GetTarget() - eye;
   float t = -eye.y / d.y;
@@ -153,6 +162,8 @@ TEST_F(CameraFixture, NoPickWhileBlockedOrLookingOrRayParallel) {
     float fHitX, fHitZ;
     camera.IntersectPickRay(10.0f, fHitX, fHitZ);
     EXPECT_EQ(fHitX, 0.0f);
+    Vec3 origin, direction;
+    EXPECT_FALSE(camera.GetPickRay(origin, direction));
   }
   Camera fresh;  // looks along +z from the origin: the centre ray never meets the table
   fresh.Update(Frame());

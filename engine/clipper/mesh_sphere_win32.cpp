@@ -9,8 +9,9 @@ bool MeshSphereWin32::MeasureSphere(RenderResource& resource, Sphere& sphere) {
   if (!pMesh || FAILED(pMesh->LockVertexBuffer(D3DLOCK_READONLY, &pVertices))) return false;
   D3DXVECTOR3 centre;
   float fRadius = 0;
-  HRESULT hr = D3DXComputeBoundingSphere(static_cast<const D3DXVECTOR3*>(pVertices), pMesh->GetNumVertices(),
-                                         pMesh->GetNumBytesPerVertex(), &centre, &fRadius);
+  HRESULT hr =
+      D3DXComputeBoundingSphere(static_cast<const D3DXVECTOR3*>(pVertices), pMesh->GetNumVertices(),
+                                pMesh->GetNumBytesPerVertex(), &centre, &fRadius);
   pMesh->UnlockVertexBuffer();
   if (FAILED(hr)) return false;
   sphere = {{centre.x, centre.y, centre.z}, fRadius};

@@ -58,7 +58,8 @@ void RenderClipper::SampleFrameRate(bool bWindowActive, float fFramesPerSecond) 
   int nRate = static_cast<int>(fFramesPerSecond);
   if (nRate <= 1) return;
   m_arrFrameRates.push_back(nRate);
-  if (m_arrFrameRates.size() == CLIP_FPS_SAMPLES) std::sort(m_arrFrameRates.begin(), m_arrFrameRates.end());
+  if (m_arrFrameRates.size() == CLIP_FPS_SAMPLES)
+    std::sort(m_arrFrameRates.begin(), m_arrFrameRates.end());
 }
 
 void RenderClipper::Update(Camera& camera, bool bWindowActive, float fFramesPerSecond) {

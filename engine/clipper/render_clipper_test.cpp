@@ -26,7 +26,7 @@ class FakeSpheres : public MeshSphereSource {
 
 struct ClipperFixture : ::testing::Test {
   void SetUp() override {
-    limits.Setup(5);
+    limits.Setup(LIMITS_BOARD_GAMES);
     camera.Setup({0, 0, 1000, 1000}, limits);  // eye (0, 4220, 9051) looking at the board
     camera.OnResize(800, 600);
   }

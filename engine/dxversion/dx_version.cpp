@@ -39,9 +39,12 @@ constexpr Threshold THRESHOLDS[] = {
 bool Holds(const Threshold& row, uint64_t nVersion) {
   if (row.nAtLeast5 == 0) return nVersion >= row.nAtLeast4;
   switch (nVersion >> 48) {
-    case 4: return nVersion >= row.nAtLeast4;
-    case 5: return nVersion >= row.nAtLeast5;
-    default: return false;
+    case 4:
+      return nVersion >= row.nAtLeast4;
+    case 5:
+      return nVersion >= row.nAtLeast5;
+    default:
+      return false;
   }
 }
 

@@ -21,8 +21,8 @@ bool ReadDword(IDxDiagContainer* pContainer, const wchar_t* pszName, uint32_t& n
 bool ReadLetter(IDxDiagContainer* pContainer, char& cLetter) {
   VARIANT var;
   VariantInit(&var);
-  bool bOk = SUCCEEDED(pContainer->GetProp(L"szDirectXVersionLetter", &var)) &&
-             var.vt == VT_BSTR && var.bstrVal != nullptr && var.bstrVal[0] != 0;
+  bool bOk = SUCCEEDED(pContainer->GetProp(L"szDirectXVersionLetter", &var)) && var.vt == VT_BSTR &&
+             var.bstrVal != nullptr && var.bstrVal[0] != 0;
   char szLetter[8] = {};
   if (bOk)
     bOk = WideCharToMultiByte(CP_ACP, 0, var.bstrVal, 1, szLetter, sizeof(szLetter), nullptr,
@@ -32,8 +32,7 @@ bool ReadLetter(IDxDiagContainer* pContainer, char& cLetter) {
   return bOk;
 }
 
-bool ReadSystemInfo(IDxDiagProvider* pProvider, uint32_t& nMajor, uint32_t& nMinor,
-                    char& cLetter) {
+bool ReadSystemInfo(IDxDiagProvider* pProvider, uint32_t& nMajor, uint32_t& nMinor, char& cLetter) {
   DXDIAG_INIT_PARAMS params{};
   params.dwSize = sizeof(params);
   params.dwDxDiagHeaderVersion = 111;  // DXDIAG_DX9_SDK_VERSION
@@ -56,8 +55,7 @@ bool GetDirectXVersionViaDxDiag(uint32_t& nMajor, uint32_t& nMinor, char& cLette
   const bool bComStarted = SUCCEEDED(CoInitialize(nullptr));
   IDxDiagProvider* pProvider = nullptr;
   bool bOk = SUCCEEDED(CoCreateInstance(CLSID_DxDiagProvider, nullptr, CLSCTX_INPROC_SERVER,
-                                        IID_IDxDiagProvider,
-                                        reinterpret_cast<void**>(&pProvider)));
+                                        IID_IDxDiagProvider, reinterpret_cast<void**>(&pProvider)));
   if (bOk) {
     bOk = ReadSystemInfo(pProvider, nMajor, nMinor, cLetter);
     pProvider->Release();

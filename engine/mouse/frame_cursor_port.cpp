@@ -5,8 +5,7 @@ bool FrameCursorPort::GetCursorPos(MousePoint& point) {
     m_bReadable = m_Port.GetCursorPos(m_Cursor);
     m_bRead = m_bInFrame;
   }
-  if (m_bReadable)
-    point = m_Cursor;
+  if (m_bReadable) point = m_Cursor;
   return m_bReadable;
 }
 

@@ -17,8 +17,6 @@ class NoMousePort : public MousePort {
 
 NoMousePort s_NoPort;
 
-constexpr uint32_t KIND_BACKGAMMON = 10;
-
 constexpr MouseBinding BOARD_BINDINGS[NUM_MOUSE_ACTIONS] = {
     {true, BIT_RIGHT}, {true, BIT_MIDDLE}, {false, BIT_LEFT}, {false, BIT_NONE}};
 // Backgammon needs the right button for the game itself, so Ctrl orbits there.
@@ -33,10 +31,10 @@ MouseInput::MouseInput() : m_pPort(&s_NoPort) {
   for (uint32_t i = 0; i < NUM_MOUSE_ACTIONS; ++i) m_arrBindings[i] = BOARD_BINDINGS[i];
 }
 
-void MouseInput::Setup(MousePort& port, uint32_t nGameKind) {
+void MouseInput::Setup(MousePort& port, MouseBindingSet eBindings) {
   m_pPort = &port;
   const MouseBinding* pBindings =
-      nGameKind == KIND_BACKGAMMON ? BACKGAMMON_BINDINGS : BOARD_BINDINGS;
+      eBindings == BINDINGS_BACKGAMMON ? BACKGAMMON_BINDINGS : BOARD_BINDINGS;
   for (uint32_t i = 0; i < NUM_MOUSE_ACTIONS; ++i) m_arrBindings[i] = pBindings[i];
   CenterOnWindow(0);
   RememberCursor();

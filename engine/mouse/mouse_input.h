@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/base/singleton.h"
+#include "engine/game_kind/game_kind.h"
 #include "engine/mouse/mouse_messages.h"
 #include "engine/mouse/mouse_port.h"
 
@@ -37,10 +38,9 @@ class MouseInput : public SingletonBase {
   }
   MouseInput();
 
-  // Connects the platform (the port must outlive the input) and binds the actions of the
-  // game kind (backgammon, kind 10, binds its own). The centre point starts on the desktop's
-  // middle.
-  void Setup(MousePort& port, uint32_t nGameKind);
+  // Connects the platform (the port must outlive the input) and binds the actions the
+  // client's table gives the game kind. The centre point starts on the desktop's middle.
+  void Setup(MousePort& port, MouseBindingSet eBindings);
   // Until the interface and the session answer, no modal window is open and the local
   // side is to move.
   void SetModalQuery(std::function<bool()> fnIsModalOpen) {

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint32_t BOARD = 5;  // chess; every kind but backgammon binds alike
-constexpr uint32_t BACKGAMMON = 10;
+constexpr MouseBindingSet BOARD = BINDINGS_BOARD_GAMES;
+constexpr MouseBindingSet BACKGAMMON = BINDINGS_BACKGAMMON;
 
 MouseMessage Msg(uint32_t nMsg, uintptr_t wParam = 0) {
   MouseMessage msg;
@@ -28,8 +28,8 @@ struct MouseFixture : ::testing::Test {
   bool bModal = false;
 
   void SetUp() override { Start(BOARD); }
-  void Start(uint32_t nGameKind) {
-    input.Setup(port, nGameKind);
+  void Start(MouseBindingSet eBindings) {
+    input.Setup(port, eBindings);
     input.SetLocalTurnQuery([this] { return bLocalTurn; });
     input.SetModalQuery([this] { return bModal; });
   }
@@ -43,7 +43,7 @@ struct MouseFixture : ::testing::Test {
 // What each held button or key makes active, by game kind and whose turn it is.
 struct ActionCase {
   const char* szName;
-  uint32_t nGameKind;
+  MouseBindingSet eBindings;
   bool bLocalTurn;
   std::vector<MouseMessage> arrDown;
   int nAction;  // -1: none
@@ -87,7 +87,7 @@ TEST_F(MouseFixture, HeldButtonsAndKeysChooseTheActionByGameKindAndTurn) {
   for (const ActionCase& c : arrCases) {
     SCOPED_TRACE(c.szName);
     MouseInput fresh;
-    fresh.Setup(port, c.nGameKind);
+    fresh.Setup(port, c.eBindings);
     fresh.SetLocalTurnQuery([&c] { return c.bLocalTurn; });
     for (const MouseMessage& down : c.arrDown) fresh.OnMouseMessage(down);
     fresh.Update();

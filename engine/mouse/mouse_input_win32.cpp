@@ -1,6 +1,6 @@
 #include "engine/mouse/mouse_input_win32.h"
 
-#include "engine/render_context/render_context_win32.h"
+#include "engine/render_base/render_device_win32.h"
 
 bool MousePortWin32::GetCursorPos(MousePoint& point) {
   POINT pt;
@@ -17,12 +17,12 @@ FrameCursorPort* FrameMousePortWin32() {
 void MousePortWin32::SetCursorPos(MousePoint point) { ::SetCursorPos(point.nX, point.nY); }
 
 void MousePortWin32::CaptureMouse() {
-  if (HWND hWnd = RenderContext::Instance()->GetWindow()) SetCapture(hWnd);
+  if (HWND hWnd = RenderDevice::Current()->GetWindow()) SetCapture(hWnd);
 }
 
 void MousePortWin32::ReleaseMouse() { ReleaseCapture(); }
 
-void MousePortWin32::ShowCursor(bool bShow) { RenderContext::Instance()->ShowMouseCursor(bShow); }
+void MousePortWin32::ShowCursor(bool bShow) { RenderDevice::Current()->ShowMouseCursor(bShow); }
 
 bool MousePortWin32::GetWindowRect(uintptr_t hWindow, MouseRect& rect) {
   RECT rc;

@@ -5,15 +5,6 @@
 
 #include "engine/netplay/seat_coding.h"
 
-uint32_t ReadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-void AppendU32(Bytes& vecOut, uint32_t nValue) {
-  for (int i = 0; i < 4; ++i) vecOut.push_back(static_cast<uint8_t>(nValue >> (8 * i)));
-}
-
 std::optional<uint32_t> DecodeU32Body(ByteSpan body) {
   if (body.size() != 4) return std::nullopt;
   return ReadU32(body.data());
@@ -44,16 +35,26 @@ GameResultBody DecodeGameResult(ByteSpan body) {
           ReadU32(&body[16])};
 }
 
-std::string DecodeTournamentText(ByteSpan body) {
-  return BoundedText(body, MAX_TOURNAMENT_TEXT);
-}
+std::string DecodeTournamentText(ByteSpan body) { return BoundedText(body, MAX_TOURNAMENT_TEXT); }
 
-std::optional<std::string> DecodeChat(ByteSpan body) {
+std::optional<ChatBody> DecodeChat(ByteSpan body, size_t nMaxBody) {
+  body = body.first(std::min(body.size(), nMaxBody));
   const auto itNameEnd = std::find(body.begin(), body.end(), uint8_t{0});
   if (itNameEnd == body.end()) return std::nullopt;
   const auto itTextEnd = std::find(itNameEnd + 1, body.end(), uint8_t{0});
   if (itTextEnd == body.end()) return std::nullopt;
-  return std::string(body.begin(), itNameEnd) + ": " + std::string(itNameEnd + 1, itTextEnd);
+  ChatBody chat;
+  auto itName = body.begin();
+  if (itName != itNameEnd && *itName >= 1 && *itName <= 31) chat.nKind = *itName++;
+  for (; itName != itNameEnd; ++itName)
+    if (*itName >= 32) chat.strName += char(*itName);
+  chat.strText.assign(itNameEnd + 1, itTextEnd);
+  return chat;
+}
+
+std::string ChatLineOf(const ChatBody& chat) {
+  const bool bMark = chat.nKind == 2 || chat.nKind == 3;
+  return (bMark ? std::string(1, char(chat.nKind)) : "") + chat.strName + ": " + chat.strText;
 }
 
 Bytes EncodeU32Body(uint32_t nValue) {

@@ -78,19 +78,65 @@ TEST(LobbyBodies, TournamentTextIsBoundedBySizeNulAnd256) {
   for (const Case& c : arrCases) EXPECT_EQ(DecodeTournamentText(c.vecBody), c.strExpected);
 }
 
-TEST(LobbyBodies, ChatNeedsBothNulsInsideTheBody) {
-  EXPECT_EQ(DecodeChat(Text("Ada\0hello\0", 10)), "Ada: hello");
-  EXPECT_EQ(DecodeChat(Text("\0\0", 2)), ": ");
-  EXPECT_FALSE(DecodeChat(Text("Ada\0hello", 9)));
-  EXPECT_FALSE(DecodeChat(Text("Ada", 3)));
-  EXPECT_FALSE(DecodeChat({}));
+TEST(LobbyBodies, ChatNeedsBothNulsInsideTheCappedBodyAndKeepsTheKindApart) {
+  struct Case {
+    Bytes vecBody;
+    std::optional<std::string> strLine;
+  };
+  const Case CASES[] = {
+      {Text("Ada\0hello\0", 10), "Ada: hello"},
+      {Text("\0\0", 2), ": "},
+      {Text("Ada\0hello", 9), std::nullopt},
+      {Text("Ada", 3), std::nullopt},
+      {{}, std::nullopt},
+      {Text("\x02"
+            "Ada\0hi\0",
+            8),
+       "\x02"
+       "Ada: hi"},  // locked sender
+      {Text("\x03"
+            "Ada\0hi\0",
+            8),
+       "\x03"
+       "Ada: hi"},  // watcher
+      {Text("\x01"
+            "Ada\0hi\0",
+            8),
+       "Ada: hi"},  // a picked smiley's mark
+      {Text("\x02\x01"
+            "A\x1F"
+            "da\0hi\0",
+            10),
+       "\x02"
+       "Ada: hi"},                              // marks in the name
+      {Text("\x09\0\x01hi\0", 6), ": \x01hi"},  // the text is the sender's
+  };
+  for (const Case& c : CASES) {
+    const auto chat = DecodeChat(c.vecBody);
+    ASSERT_EQ(chat.has_value(), c.strLine.has_value()) << c.vecBody.size();
+    if (chat) EXPECT_EQ(ChatLineOf(*chat), *c.strLine);
+  }
+  const auto chat =
+      DecodeChat(Text("\x03"
+                      "Ada\0hi\0",
+                      8));
+  EXPECT_EQ(chat->nKind, 3);
+  EXPECT_EQ(chat->strName, "Ada");
+  Bytes vecLong = EncodeChat("Ada", std::string(MAX_CHAT_BODY - 5, 'x'), 0);
+  EXPECT_EQ(vecLong.size(), MAX_CHAT_BODY);
+  EXPECT_TRUE(DecodeChat(vecLong));
+  vecLong.insert(vecLong.begin() + 4, 'y');  // the last NUL now lies beyond the cap
+  EXPECT_FALSE(DecodeChat(vecLong));
+  EXPECT_TRUE(DecodeChat(vecLong, vecLong.size()));
 }
 
 TEST(LobbyBodies, SentChatPutsAControlKindBeforeTheName) {
-  EXPECT_EQ(EncodeChat("Ada", "hi", 2), Text("\x02" "Ada\0hi\0", 8));
+  EXPECT_EQ(EncodeChat("Ada", "hi", 2), Text("\x02"
+                                             "Ada\0hi\0",
+                                             8));
   EXPECT_EQ(EncodeChat("Ada", "hi", 0), Text("Ada\0hi\0", 7));
   EXPECT_EQ(EncodeChat("Ada", "hi", 32), Text("Ada\0hi\0", 7));
-  EXPECT_EQ(DecodeChat(EncodeChat("Ada", "hi", 0)), "Ada: hi");
+  EXPECT_EQ(ChatLineOf(*DecodeChat(EncodeChat("Ada", "hi", 0))), "Ada: hi");
 }
 
 TEST(LobbyBodies, WordsAreLittleEndian) {

@@ -42,7 +42,7 @@ void DispatchLobbyCommand(const ReceivedCommand& command, LobbySession& session,
       session.OnMoveRecord(command.vecData);
       break;
     case NETID_CHAT:
-      if (auto line = DecodeChat(body)) session.OnChatLine(*line);
+      if (auto chat = DecodeChat(body)) session.OnChatLine(ChatLineOf(*chat));
       break;
     case NETID_GAME_RESULT:
       OnGameResult(body, session);

@@ -29,8 +29,7 @@ class RecordingSession : public LobbySession {
     Log("Move " + std::string(v.begin(), v.end()));
   }
   void OnChatLine(const std::string& s) override { Log("Chat " + s); }
-  void GameOver(uint32_t w, uint32_t r, bool bNet, uint32_t o, uint32_t s,
-                uint32_t d) override {
+  void GameOver(uint32_t w, uint32_t r, bool bNet, uint32_t o, uint32_t s, uint32_t d) override {
     Log("GameOver " + std::to_string(static_cast<int32_t>(w)) + " " + std::to_string(r) +
         (bNet ? " net " : " local ") + std::to_string(o) + " " + std::to_string(s) + " " +
         std::to_string(d));
@@ -98,17 +97,14 @@ TEST(LobbyDispatch, LobbyStatesMoveTheLinkState) {
     int32_t nLinkAfter;
     std::vector<std::string> vecCalls;
   } arrCases[] = {
-      {1, LINK_RESTORING, {"Pause 1"}},
-      {2, LINK_RESTORING, {"Pause 2"}},
-      {7, LINK_UP, {"Resume"}},
-      {0xFFFFFFFF, LINK_ENDED_BY_LOBBY, {"Quit"}},
+      {1, LINK_RESTORING, {"Pause 1"}}, {2, LINK_RESTORING, {"Pause 2"}},
+      {7, LINK_UP, {"Resume"}},         {0xFFFFFFFF, LINK_ENDED_BY_LOBBY, {"Quit"}},
       {3, LINK_SEND_FAILED, {}},
   };
   for (const Case& c : arrCases) {
     RecordingSession session;
     int32_t nLinkState = LINK_SEND_FAILED;
-    DispatchLobbyCommand(Command(NETID_LOBBY_STATE, EncodeU32Body(c.nState)), session,
-                         nLinkState);
+    DispatchLobbyCommand(Command(NETID_LOBBY_STATE, EncodeU32Body(c.nState)), session, nLinkState);
     EXPECT_EQ(nLinkState, c.nLinkAfter) << c.nState;
     EXPECT_EQ(session.m_vecCalls, c.vecCalls) << c.nState;
   }

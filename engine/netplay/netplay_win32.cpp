@@ -52,8 +52,8 @@ bool NetPlay::ReadSetup(SetupRecord& record) { return ReadSetup(record, ProcessA
 static bool KeyToAnsi(const std::wstring& strWide, std::string& strKey) {
   char szKey[MAX_SESSION_KEY_BYTES];
   BOOL bLossy = FALSE;
-  const int nBytes = WideCharToMultiByte(CP_ACP, 0, strWide.c_str(), -1, szKey, sizeof(szKey),
-                                         nullptr, &bLossy);
+  const int nBytes =
+      WideCharToMultiByte(CP_ACP, 0, strWide.c_str(), -1, szKey, sizeof(szKey), nullptr, &bLossy);
   if (nBytes <= 0) return false;
   strKey.assign(szKey, nBytes - 1);
   return true;
@@ -108,8 +108,8 @@ bool NetPlay::CreateReceiverWindow() {
   wc.hInstance = hInstance;
   wc.lpszClassName = m_strReceiverClass.c_str();
   if (RegisterClassA(&wc) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
-  m_hWndReceiver = CreateWindowExA(0, m_strReceiverClass.c_str(), "", 0, 0, 0, 0, 0,
-                                   HWND_MESSAGE, nullptr, hInstance, nullptr);
+  m_hWndReceiver = CreateWindowExA(0, m_strReceiverClass.c_str(), "", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                   nullptr, hInstance, nullptr);
   if (m_hWndReceiver == nullptr) {
     UnregisterClassA(m_strReceiverClass.c_str(), hInstance);
     return false;
@@ -195,14 +195,15 @@ intptr_t __stdcall NetPlay::ReceiverWndProc(HWND__* hWnd, unsigned nMsg, uintptr
 
 // Every WM_COPYDATA is acknowledged, so a sender never retries; only the lobby's own
 // messages (wParam is the sender's window) are acted on, since any local process can
-// reach a message-only window by its class name.
+// reach a message-only window by its class name. The trace says in which frame each
+// command arrived ("lobby received <id>"), so the frame that runs it can be checked.
 intptr_t NetPlay::OnCopyData(uintptr_t wParam, intptr_t lParam) {
   const auto* pCds = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-  if (pCds == nullptr || m_hWndLobby == nullptr ||
-      reinterpret_cast<HWND>(wParam) != m_hWndLobby)
+  if (pCds == nullptr || m_hWndLobby == nullptr || reinterpret_cast<HWND>(wParam) != m_hWndLobby)
     return NET_REPLY_OK;
   if (pCds->cbData != 0 && pCds->lpData == nullptr) return NET_REPLY_OK;
   m_listReceived.Append(static_cast<uint32_t>(pCds->dwData), pCds->lpData, pCds->cbData);
+  LUDO_TRACE("lobby received %u", static_cast<unsigned>(pCds->dwData));
   return NET_REPLY_OK;
 }
 

@@ -76,8 +76,8 @@ class FakeLobby {
       COPYDATASTRUCT echo{NETID_GAME_DATA, 4, const_cast<char*>("echo")};
       DWORD_PTR dwReply = 0;
       SendMessageTimeoutA(reinterpret_cast<HWND>(wParam), WM_COPYDATA,
-                          reinterpret_cast<WPARAM>(m_hWnd.load()),
-                          reinterpret_cast<LPARAM>(&echo), SMTO_NORMAL, 5000, &dwReply);
+                          reinterpret_cast<WPARAM>(m_hWnd.load()), reinterpret_cast<LPARAM>(&echo),
+                          SMTO_NORMAL, 5000, &dwReply);
     }
     return static_cast<LRESULT>(m_nReply.load());
   }
@@ -259,8 +259,8 @@ TEST(NetPlayReceiver, CopyDataWithoutDescriptorIsAcknowledgedAndQueuesNothing) {
 
 TEST(NetPlayReceiver, MessageFromAnotherWindowIsAcknowledgedAndDropped) {
   LinkedClient client("stranger");
-  HWND hWndStranger = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      nullptr, nullptr);
+  HWND hWndStranger =
+      CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
   const COPYDATASTRUCT cds = Move("fake");
   for (HWND hWnd : {hWndStranger, HWND(nullptr), client.m_net.GetReceiverWindow()})
     EXPECT_EQ(SendFromLobby(client.m_net, hWnd, WM_COPYDATA, 0, &cds),
@@ -340,7 +340,9 @@ TEST(NetPlaySend, TypedSendersBuildTheirBodies) {
   ASSERT_EQ(vecLog.size(), 4u);
   EXPECT_EQ(vecLog[0].strBody, std::string("\x04\0\0\x20", 4));
   EXPECT_EQ(vecLog[1].strBody.substr(0, 8), std::string("\x01\0\0\x80\x01\0\0\0", 8));
-  EXPECT_EQ(vecLog[2].strBody, std::string("\x02" "Ada\0hi\0", 8));
+  EXPECT_EQ(vecLog[2].strBody, std::string("\x02"
+                                           "Ada\0hi\0",
+                                           8));
   EXPECT_EQ(vecLog[3].dwData, static_cast<uint32_t>(NETID_AD_STATS));
   ApplicationError::Instance()->SetCode(0);
 }

@@ -10,8 +10,8 @@ struct SeatCase {
 
 TEST(SeatCoding, EncodeTagsTheSendersFirstMover) {
   const SeatCase arrCases[] = {
-      {1, 1, 0x80000001}, {0, 1, 0x80000000}, {1, 0, 1}, {16, 1, 0x80000010},
-      {255, 1, 255},      {0xFFFFFFFF, 1, 0xFFFFFFFF},   {255, 0, 255},
+      {1, 1, 0x80000001}, {0, 1, 0x80000000},          {1, 0, 1},     {16, 1, 0x80000010},
+      {255, 1, 255},      {0xFFFFFFFF, 1, 0xFFFFFFFF}, {255, 0, 255},
   };
   for (const SeatCase& c : arrCases)
     EXPECT_EQ(EncodeSeat(c.nValue, c.nFirst), c.nExpected) << c.nValue << "/" << int(c.nFirst);
@@ -19,7 +19,7 @@ TEST(SeatCoding, EncodeTagsTheSendersFirstMover) {
 
 TEST(SeatCoding, DecodeFlipsSideWhenFirstMoverDiffers) {
   const SeatCase arrCases[] = {
-      {0x80000001, 0, 0}, {0x80000001, 1, 1}, {0x00000000, 1, 1}, {0x00000000, 0, 0},
+      {0x80000001, 0, 0}, {0x80000001, 1, 1}, {0x00000000, 1, 1},          {0x00000000, 0, 0},
       {255, 0, 255},      {255, 1, 255},      {0xFFFFFFFF, 0, 0xFFFFFFFF},
   };
   for (const SeatCase& c : arrCases)

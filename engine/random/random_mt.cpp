@@ -32,17 +32,18 @@ void Mt19937::SeedByArray(const uint32_t* pKey, size_t nLength) {
   size_t i = 1, j = 0;
   for (size_t k = (N > nLength ? N : nLength); k; --k) {
     uint32_t nPrev = m_arrState[i - 1];
-    m_arrState[i] = (m_arrState[i] ^ ((nPrev ^ (nPrev >> 30)) * 1664525u)) + pKey[j] + static_cast<uint32_t>(j);
+    m_arrState[i] =
+        (m_arrState[i] ^ ((nPrev ^ (nPrev >> 30)) * 1664525u)) + pKey[j] + static_cast<uint32_t>(j);
     if (++i >= N) {
       m_arrState[0] = m_arrState[N - 1];
       i = 1;
     }
-    if (++j >= nLength)
-      j = 0;
+    if (++j >= nLength) j = 0;
   }
   for (size_t k = N - 1; k; --k) {
     uint32_t nPrev = m_arrState[i - 1];
-    m_arrState[i] = (m_arrState[i] ^ ((nPrev ^ (nPrev >> 30)) * 1566083941u)) - static_cast<uint32_t>(i);
+    m_arrState[i] =
+        (m_arrState[i] ^ ((nPrev ^ (nPrev >> 30)) * 1566083941u)) - static_cast<uint32_t>(i);
     if (++i >= N) {
       m_arrState[0] = m_arrState[N - 1];
       i = 1;
@@ -62,10 +63,8 @@ void Mt19937::Twist() {
 }
 
 uint32_t Mt19937::Next() {
-  if (m_nIndex > N)
-    Seed(DEFAULT_SEED);
-  if (m_nIndex >= N)
-    Twist();
+  if (m_nIndex > N) Seed(DEFAULT_SEED);
+  if (m_nIndex >= N) Twist();
   uint32_t y = m_arrState[m_nIndex++];
   y ^= y >> 11;
   y ^= (y << 7) & 0x9D2C5680u;

@@ -7,7 +7,7 @@
 
 // The generator's three operations, in the order the engine's random object calls them.
 class RandomEngine {
-public:
+ public:
   virtual ~RandomEngine() = default;
   virtual void Seed(uint32_t nSeed) = 0;
   virtual void SeedByArray(const uint32_t* pKey, size_t nLength) = 0;
@@ -19,7 +19,7 @@ public:
 // from the same seeds, so no library generator stands in for it (std::seed_seq, for
 // one, is a different algorithm). Unseeded, the first Next seeds with 5489.
 class Mt19937 : public RandomEngine {
-public:
+ public:
   static constexpr size_t N = 624;
   static constexpr uint32_t DEFAULT_SEED = 5489;
 
@@ -29,7 +29,7 @@ public:
   void SeedByArray(const uint32_t* pKey, size_t nLength) override;
   uint32_t Next() override;
 
-private:
+ private:
   void Twist();
 
   uint32_t m_arrState[N] = {};
@@ -39,7 +39,7 @@ private:
 // The process-wide generator. Both clients of a board game seed it from the setup
 // record's shared seeds, so dice and first movers come out alike on both machines.
 class RandomMT : public SingletonBase {
-public:
+ public:
   static RandomMT* Instance();
 
   uint32_t Next() { return m_Engine.Next(); }
@@ -52,7 +52,7 @@ public:
   // default seed 5489, so it behaves like a generator that was never seeded.
   void SeedFromList(const uint32_t* pSeeds, size_t nCount);
 
-private:
+ private:
   RandomMT() = default;
 
   Mt19937 m_Engine;

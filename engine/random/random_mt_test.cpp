@@ -8,15 +8,13 @@ namespace {
 
 std::vector<uint32_t> Draw(RandomEngine& engine, size_t nCount) {
   std::vector<uint32_t> arrValues(nCount);
-  for (uint32_t& nValue : arrValues)
-    nValue = engine.Next();
+  for (uint32_t& nValue : arrValues) nValue = engine.Next();
   return arrValues;
 }
 
 std::vector<uint32_t> DrawShared(size_t nCount) {
   std::vector<uint32_t> arrValues(nCount);
-  for (uint32_t& nValue : arrValues)
-    nValue = RandomMT::Instance()->Next();
+  for (uint32_t& nValue : arrValues) nValue = RandomMT::Instance()->Next();
   return arrValues;
 }
 
@@ -62,8 +60,7 @@ TEST(RandomMT, SeedFromListMatchesTheIndependentReference) {
     std::vector<uint32_t> arrFirst;
   };
   std::vector<uint32_t> arr24;
-  for (uint32_t i = 1; i <= 24; ++i)
-    arr24.push_back(i * 2654435761u);
+  for (uint32_t i = 1; i <= 24; ++i) arr24.push_back(i * 2654435761u);
   const Case arrCases[] = {
       {{0xDEADBEEF}, {160813705u, 3834634518u, 941743373u, 1371887989u}},
       {{7, 9}, {2258183896u, 4160805235u, 2720918296u, 3387504240u}},
@@ -76,8 +73,8 @@ TEST(RandomMT, SeedFromListMatchesTheIndependentReference) {
 }
 
 TEST(RandomMT, SeedFromListWithTheSameSeedsRepeatsTheSequence) {
-  const uint32_t arrSeeds[24] = {5, 4, 3, 2, 1, 0, 0xFFFFFFFF, 8, 9, 10, 11, 12,
-                                 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+  const uint32_t arrSeeds[24] = {5,  4,  3,  2,  1,  0,  0xFFFFFFFF, 8,  9,  10, 11, 12,
+                                 13, 14, 15, 16, 17, 18, 19,         20, 21, 22, 23, 24};
   RandomMT::Instance()->SeedFromList(arrSeeds, 24);
   std::vector<uint32_t> arrFirst = DrawShared(100);
   RandomMT::Instance()->SeedFromList(arrSeeds, 24);

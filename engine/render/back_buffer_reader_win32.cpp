@@ -26,9 +26,8 @@ bool ReadBackBuffer(IDirect3DDevice9* pDevice, BackBufferPicture& picture, const
   D3DSURFACE_DESC desc;
   bool bRead = pDevice != nullptr && SUCCEEDED(pDevice->GetRenderTarget(0, &pTarget)) &&
                SUCCEEDED(pTarget->GetDesc(&desc)) &&
-               SUCCEEDED(pDevice->CreateOffscreenPlainSurface(desc.Width, desc.Height,
-                                                             desc.Format, D3DPOOL_SYSTEMMEM,
-                                                             &pCopy, nullptr)) &&
+               SUCCEEDED(pDevice->CreateOffscreenPlainSurface(
+                   desc.Width, desc.Height, desc.Format, D3DPOOL_SYSTEMMEM, &pCopy, nullptr)) &&
                SUCCEEDED(pDevice->GetRenderTargetData(pTarget, pCopy)) &&
                CopyPixels(pCopy, desc, picture);
   if (bRead && szPngPath != nullptr)

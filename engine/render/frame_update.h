@@ -21,7 +21,6 @@ enum FRAME_STEP {
   NUM_FRAME_STEPS
 };
 
-
 class FrameUpdate {
  public:
   using Hook = std::function<void(float fStep)>;

@@ -39,8 +39,7 @@ TEST(FrameUpdate, StandingClockReachesSubsystemsAsTheSmallestStep) {
     HookAll(frame, rec);
     frame.SetClock([fClock] { return fClock; });
     frame.Update(true);
-    for (float fValue : rec.arrValues)
-      EXPECT_EQ(fValue, 1.1920929e-07f) << fClock;
+    for (float fValue : rec.arrValues) EXPECT_EQ(fValue, 1.1920929e-07f) << fClock;
   }
 }
 

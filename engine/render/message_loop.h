@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/render/error_sink.h"
+#include "engine/render_base/error_sink.h"
 
 // Passes counted per batch: at most MAX_MSG_LOOP - 1 messages are served between frames.
 constexpr int MAX_MSG_LOOP = 100;

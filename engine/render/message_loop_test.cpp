@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/recording_error_sink.h"
+#include "engine/render_base/recording_error_sink.h"
 
 namespace {
 
@@ -19,16 +19,14 @@ class ScriptedPort : public LoopPort {
       m_strLog += 'm';
       return PEEK_DISPATCHED;
     }
-    if (!m_bQuitPosted)
-      return PEEK_NONE;
+    if (!m_bQuitPosted) return PEEK_NONE;
     nQuitCode = m_nQuitCode;
     return PEEK_QUIT;
   }
   bool RunFrame() override {
     m_strLog += 'F';
     size_t n = m_nFrames++;
-    if (n + 1 >= m_nQuitAfterFrames)
-      m_bQuitPosted = true;
+    if (n + 1 >= m_nQuitAfterFrames) m_bQuitPosted = true;
     return n < m_arrFrameResults.size() ? m_arrFrameResults[n] : true;
   }
   bool RunGuarded(const std::function<void()>& pass) override {
@@ -62,8 +60,7 @@ TEST(MessageLoop, StormIsServedNinetyNineMessagesPerFrame) {
   RecordingErrorSink errors;
   EXPECT_EQ(MessageLoop(port, errors).Run(), 7u);
   std::string expected;
-  for (int i = 0; i < 10; ++i)
-    expected += std::string(99, 'm') + 'F';
+  for (int i = 0; i < 10; ++i) expected += std::string(99, 'm') + 'F';
   expected += std::string(10, 'm') + 'F';
   EXPECT_EQ(port.m_strLog, expected);
   EXPECT_EQ(port.m_nCloses, 0);

@@ -1,21 +1,21 @@
 // A small program over the render system for checks from outside: it opens the render
 // window in the working folder (building the resource libraries from "BuilderData/" when
 // they are missing), draws a test mesh on the clear colour, and quits after the given
-// number of seconds. It prints the milliseconds from process start to the first
+// number of seconds of frames (never before one was presented), or earlier once the file
+// named by its second argument exists (a test's screenshot may take longer than any fixed
+// span on a loaded machine). It prints the milliseconds from process start to the first
 // presented frame and ends with the stored error code.
 #include <windows.h>
-
-#include <d3dx9.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/base/application_error.h"
 #include "engine/render/render_system_win32.h"
-#include "engine/resources/render_resource_d3d9_win32.h"
-#include "engine/scene/item_getters.h"
+#include "engine/render/test_cube_win32.h"
 #include "engine/settings/game_property.h"
 #include "engine/settings/memory_store.h"
+#include "engine/setup/setup_record.h"
 
 namespace {
 
@@ -27,30 +27,18 @@ double MillisecondsSinceProcessStart() {
   return double(ticks(ftNow) - ticks(ftCreation)) / 10000.0;
 }
 
-void LookAtTheCube(IDirect3DDevice9* pDevice) {
-  D3DXMATRIX view, projection;
-  D3DXVECTOR3 eye(0, 0, -6), at(0, 0, 0), up(0, 1, 0);
-  D3DXMatrixLookAtLH(&view, &eye, &at, &up);
-  D3DXMatrixPerspectiveFovLH(&projection, D3DX_PI / 4, 4.0f / 3.0f, 1.0f, 100.0f);
-  pDevice->SetTransform(D3DTS_VIEW, &view);
-  pDevice->SetTransform(D3DTS_PROJECTION, &projection);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const double fSeconds = argc > 1 ? std::atof(argv[1]) : 2.0;
+  const char* szStopFile = argc > 2 ? argv[2] : nullptr;
   auto pStore = std::make_unique<MemoryStore>();
   pStore->SetRaw("IsFullSceen", STORE_TYPE_DWORD, {0, 0, 0, 0});
   GameProperty::UseStore(std::move(pStore));
-  RenderMeshItem* pCube = GetMeshItem(nullptr, "cube");
-  pCube->m_pMesh = GetMesh("test_cube");
-  pCube->m_nSubsets = 1;
   RenderSystem* pSystem = RenderSystem::Instance();
-  pSystem->SetViewHook(LookAtTheCube);
-  uint8_t arrOptions[11] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 1, 0};
-  if (!pSystem->Create(arrOptions))
-    return int(ApplicationError::Instance()->GetCode());
+  PlaceTheTestCube(*pSystem);
+  uint8_t arrOptions[NUM_OPTIONS] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 1, 0};
+  if (!pSystem->Create(arrOptions)) return int(ApplicationError::Instance()->GetCode());
   double fTime = 0.0;
   bool bReported = false;
   pSystem->GetFrameUpdate().SetHook(STEP_AD_LINK, [&](float fStep) {
@@ -61,8 +49,10 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
     fTime += fStep;
-    if (fTime >= fSeconds)
-      pSystem->Quit();
+    const bool bStopped = szStopFile && GetFileAttributesA(szStopFile) != INVALID_FILE_ATTRIBUTES;
+    // The time runs out only once a frame was reported: on a loaded machine the steps
+    // before the first present can add up to more than a short run's whole time.
+    if ((fTime >= fSeconds && bReported) || bStopped) pSystem->Quit();
   });
   pSystem->Run();
   return int(ApplicationError::Instance()->GetCode());

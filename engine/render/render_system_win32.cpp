@@ -12,8 +12,10 @@
 #include "engine/scene/draw_layer_d3d9_win32.h"
 #include "engine/scene/render_item.h"
 #include "engine/settings/game_property.h"
-#include "engine/trace/trace_log.h"
+#include "engine/startup/pin_to_one_cpu_win32.h"
+#include "engine/startup/process_figures_win32.h"
 #include "engine/timing/frame_timer.h"
+#include "engine/trace/trace_log.h"
 
 namespace {
 
@@ -24,8 +26,7 @@ class WindowsLoopPort : public LoopPort {
   explicit WindowsLoopPort(RenderServices& services) : m_Services(services) {}
   PeekResult PeekAndDispatch(uint32_t& nQuitCode) override {
     MSG msg;
-    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-      return PEEK_NONE;
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return PEEK_NONE;
     if (msg.message == WM_QUIT) {
       nQuitCode = uint32_t(msg.wParam);
       return PEEK_QUIT;
@@ -51,8 +52,7 @@ void UpdateMouse() {
   MousePoint cursor;
   FrameMousePortWin32()->GetCursorPos(cursor);
   pMouse->Update();
-  if (!pMouse->GetActionMask() && !pMouse->GetWheelNotches())
-    return;
+  if (!pMouse->GetActionMask() && !pMouse->GetWheelNotches()) return;
   LUDO_TRACE("mouse %u %.2f %.2f %d %ld %ld", pMouse->GetActionMask(), pMouse->GetDeltaX(),
              pMouse->GetDeltaY(), pMouse->GetWheelNotches(), long(cursor.nX), long(cursor.nY));
 }
@@ -77,21 +77,21 @@ RenderSystem::RenderSystem() {
 }
 
 void RenderSystem::StartMouseInput() {
-  MouseInput::Instance()->Setup(*FrameMousePortWin32(), m_Services.nGameKind);
+  MouseInput::Instance()->Setup(*FrameMousePortWin32(), m_Services.Kind.eBindings);
   m_Services.MouseMessage = [](void* hWnd, uint32_t nMsg, uintptr_t wParam, intptr_t lParam) {
     return RouteMouseMessage(static_cast<HWND>(hWnd), nMsg, wParam, lParam);
   };
   m_Frame.SetHook(STEP_MOUSE, [](float) { UpdateMouse(); });
 }
 
-bool RenderSystem::Create(const uint8_t (&arrOptions)[11], const char* szTitle) {
+bool RenderSystem::Create(const uint8_t (&arrOptions)[NUM_OPTIONS], const char* szTitle) {
   RenderContext* pContext = Context();
   pContext->Attach(*this, m_Services);
   StartMouseInput();
   const bool bWindowed = GameProperty::Instance()->GetValue(PROP_FULL_SCREEN) == 0;
   return pContext->CreateDirect3D() &&
-         pContext->CreateRenderWindow(bWindowed, szTitle, CW_USEDEFAULT, CW_USEDEFAULT, 1024,
-                                      768) &&
+         pContext->CreateRenderWindow(bWindowed, szTitle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      m_nClientWidth, m_nClientHeight) &&
          pContext->CreateDeviceFromOptions(bWindowed, arrOptions);
 }
 
@@ -100,7 +100,14 @@ uint32_t RenderSystem::Run() {
   return MessageLoop(port, m_Services.Errors()).Run();
 }
 
-bool RenderSystem::LoadResources() { return ResourceLibrary::Instance()->LoadIntoDevice(); }
+// Creating the resources decodes images and meshes and hands them to the device; it reads
+// no frame timer. Held to the main thread's one processor, it waits whenever another
+// program keeps that processor busy, so it runs free of the pin like the device's creation.
+bool RenderSystem::LoadResources() {
+  bool bLoaded = false;
+  RunOnEveryCpu([&] { bLoaded = ResourceLibrary::Instance()->LoadIntoDevice(); });
+  return bLoaded;
+}
 bool RenderSystem::ResetResourcesOnLost() {
   return ResourceLibrary::Instance()->ResetResourcesOnLost();
 }
@@ -110,21 +117,29 @@ bool RenderSystem::ReleaseAllResources() {
 
 bool RenderSystem::OnDeviceReady() {
   bool bReloaded = ResourceLibrary::Instance()->ReloadResources();
-  if (m_LayoutHook)
-    m_LayoutHook();
+  if (m_LayoutHook) m_LayoutHook();
   const D3DSURFACE_DESC& desc = Context()->GetBackBufferDesc();
-  if (m_Services.LayOutInterface)
-    m_Services.LayOutInterface(desc.Width, desc.Height);
+  if (m_Services.LayOutInterface) m_Services.LayOutInterface(desc.Width, desc.Height);
   MouseInput::Instance()->SetBackBufferSize(desc.Width, desc.Height);
   MouseInput::Instance()->CenterOnWindow(reinterpret_cast<uintptr_t>(Context()->GetWindow()));
   SetDefaultRenderStates();
   return bReloaded;
 }
 
-// Each frame's update opens a new frame in the session's trace.
+void RenderSystem::SetClientSize(int nWidth, int nHeight) {
+  m_nClientWidth = nWidth;
+  m_nClientHeight = nHeight;
+}
+
+// Each frame's update opens a new frame in the session's trace; every 100th also says
+// how much memory the process holds: "memory <peak KB> <now KB>".
 void RenderSystem::UpdateFrame(bool bActive) {
   TraceLog::Instance()->SetFrame(++m_nFramesUpdated);
   LUDO_TRACE("frame");
+  ProcessMemory memory;
+  if (m_nFramesUpdated % 100 == 0 && TraceLog::Instance()->IsOn() && ReadMemoryFigures(memory))
+    LUDO_TRACE("memory %llu %llu", static_cast<unsigned long long>(memory.nPeakKB),
+               static_cast<unsigned long long>(memory.nWorkingKB));
   const bool bTimed = TraceLog::Instance()->IsOn();
   const int64_t nStartUs = bTimed ? NowUs() : 0;
   FrameMousePortWin32()->BeginFrame();
@@ -138,28 +153,24 @@ void RenderSystem::UpdateFrame(bool bActive) {
 // and the message loop's.
 void RenderSystem::TraceDrawn(int64_t nSceneUs, const DrawCallCounts& counts) {
   LUDO_TRACE("drawn %lld %lld %u %u %u %u %u", static_cast<long long>(m_nUpdateUs),
-             static_cast<long long>(nSceneUs), counts.nTechniques, counts.nPasses,
-             counts.nTextures, counts.nStates, counts.nDraws);
+             static_cast<long long>(nSceneUs), counts.nTechniques, counts.nPasses, counts.nTextures,
+             counts.nStates, counts.nDraws);
 }
 
 void RenderSystem::Render() {
   IDirect3DDevice9* pDevice = GetDevice();
-  if (!pDevice)
-    return;
+  if (!pDevice) return;
   pDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, CLEAR_COLOUR, 1.0f, 0);
-  if (FAILED(pDevice->BeginScene()))
-    return;
+  if (FAILED(pDevice->BeginScene())) return;
   pDevice->SetTransform(D3DTS_WORLD, &Context()->GetIdentity());
-  if (m_ViewHook)
-    m_ViewHook(pDevice);
+  if (m_ViewHook) m_ViewHook(pDevice);
   const bool bTimed = TraceLog::Instance()->IsOn();
   const int64_t nStartUs = bTimed ? NowUs() : 0;
   DrawLayerD3D9 layer;
   RenderRoot::Instance()->Render(layer);
   pDevice->EndScene();
   ++m_nFramesDrawn;
-  if (bTimed)
-    TraceDrawn(NowUs() - nStartUs, layer.GetCounts());
+  if (bTimed) TraceDrawn(NowUs() - nStartUs, layer.GetCounts());
 }
 
 namespace {
@@ -170,20 +181,22 @@ DWORD BestFilter(DWORD dwCaps, DWORD dwLinear, DWORD dwPoint) {
 }
 
 void SetSamplerFilters(IDirect3DDevice9* pDevice, DWORD nSampler, DWORD dwCaps) {
-  pDevice->SetSamplerState(nSampler, D3DSAMP_MAGFILTER,
-                           BestFilter(dwCaps, D3DPTFILTERCAPS_MAGFLINEAR, D3DPTFILTERCAPS_MAGFPOINT));
-  pDevice->SetSamplerState(nSampler, D3DSAMP_MINFILTER,
-                           BestFilter(dwCaps, D3DPTFILTERCAPS_MINFLINEAR, D3DPTFILTERCAPS_MINFPOINT));
-  pDevice->SetSamplerState(nSampler, D3DSAMP_MIPFILTER,
-                           BestFilter(dwCaps, D3DPTFILTERCAPS_MIPFLINEAR, D3DPTFILTERCAPS_MIPFPOINT));
+  pDevice->SetSamplerState(
+      nSampler, D3DSAMP_MAGFILTER,
+      BestFilter(dwCaps, D3DPTFILTERCAPS_MAGFLINEAR, D3DPTFILTERCAPS_MAGFPOINT));
+  pDevice->SetSamplerState(
+      nSampler, D3DSAMP_MINFILTER,
+      BestFilter(dwCaps, D3DPTFILTERCAPS_MINFLINEAR, D3DPTFILTERCAPS_MINFPOINT));
+  pDevice->SetSamplerState(
+      nSampler, D3DSAMP_MIPFILTER,
+      BestFilter(dwCaps, D3DPTFILTERCAPS_MIPFLINEAR, D3DPTFILTERCAPS_MIPFPOINT));
 }
 
 }  // namespace
 
 void RenderSystem::SetDefaultRenderStates() {
   IDirect3DDevice9* pDevice = GetDevice();
-  if (!pDevice)
-    return;
+  if (!pDevice) return;
   const D3DCAPS9& caps = Context()->GetCaps();
   SetSamplerFilters(pDevice, 0, caps.TextureFilterCaps);
   SetSamplerFilters(pDevice, 1, caps.CubeTextureFilterCaps);
@@ -238,9 +251,7 @@ HWND FindRunningRenderWindow() { return FindWindowA(RENDER_WINDOW_CLASS, nullptr
 
 void RenderSystem::ActivateWindow(bool bOwnWindow) {
   HWND hWnd = bOwnWindow ? Context()->GetWindow() : FindRunningRenderWindow();
-  if (!hWnd)
-    return;
-  if (IsIconic(hWnd) || !IsWindowVisible(hWnd))
-    ShowWindow(hWnd, SW_RESTORE);
+  if (!hWnd) return;
+  if (IsIconic(hWnd) || !IsWindowVisible(hWnd)) ShowWindow(hWnd, SW_RESTORE);
   SetForegroundWindow(hWnd);
 }

@@ -10,8 +10,9 @@
 #include <functional>
 
 #include "engine/render/frame_update.h"
-#include "engine/render/render_services.h"
+#include "engine/render_base/render_services.h"
 #include "engine/render_context/device_port.h"
+#include "engine/setup/setup_record.h"
 
 struct DrawCallCounts;
 
@@ -27,7 +28,9 @@ class RenderSystem : public DeviceClient {
  public:
   static RenderSystem* Instance();
 
-  bool Create(const uint8_t (&arrOptions)[11], const char* szTitle = DEFAULT_WINDOW_TITLE);
+  bool Create(const uint8_t (&arrOptions)[NUM_OPTIONS], const char* szTitle = DEFAULT_WINDOW_TITLE);
+  // The window's client area before Create; 1024 x 768 unless a benchmark asks for another.
+  void SetClientSize(int nWidth, int nHeight);
   // Gives the quit message's code.
   uint32_t Run();
   void Quit();
@@ -71,6 +74,7 @@ class RenderSystem : public DeviceClient {
   std::function<void()> m_LayoutHook;
   uint32_t m_nFramesDrawn = 0;
   uint32_t m_nFramesUpdated = 0;
+  int m_nClientWidth = 1024, m_nClientHeight = 768;
   int64_t m_nUpdateUs = 0;  // the last update's time, traced with its frame's drawing
 };
 

@@ -16,22 +16,33 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$fixture/BuilderData" "$work/"
 cd "$work"
 
-wine "$probe" 3 >first.txt &
+# The probe runs until this test has its shot and creates stop.txt (120 s is only a guard).
+# Shots of its window are taken from the first frame on until one shows the clear colour:
+# on a loaded machine the first presents reach the display late.
+wine "$probe" 120 stop.txt >first.txt &
 pid=$!
 window=
-for _ in $(seq 1 150); do
-  window=$(xdotool search --name '^Ludomira Billiards$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+for _ in $(seq 1 1200); do
+  [ -n "$window" ] || window=$(xdotool search --name '^Ludomira Billiards$' 2>/dev/null | head -1) || true
+  [ -n "$window" ] && grep -q first_frame_ms first.txt 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-sleep 1.5
+grep -q first_frame_ms first.txt || { echo "FAIL: no frame was presented on the first start"; exit 1; }
 xdotool windowraise "$window" 2>/dev/null || true
-sleep 0.2
-"$LUDO_TOOLS/wine/harness" shot "$LUDO_WINE_STATE" "$work/shot.png"
 # Only the probe's window counts: other tests may show windows of their own.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-/usr/bin/python3 -c "import sys; from PIL import Image; Image.open(sys.argv[1]).crop(
-  (int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[2]) + int(sys.argv[4]),
-   int(sys.argv[3]) + int(sys.argv[5]))).save(sys.argv[1])" "$work/shot.png" "$X" "$Y" "$WIDTH" "$HEIGHT"
+while kill -0 "$pid" 2>/dev/null; do
+  "$LUDO_TOOLS/wine/harness" shot "$LUDO_WINE_STATE" "$work/shot.png"
+  /usr/bin/python3 -c "import sys; from PIL import Image
+image = Image.open(sys.argv[1]).convert('RGB').crop((int(sys.argv[2]), int(sys.argv[3]),
+    int(sys.argv[2]) + int(sys.argv[4]), int(sys.argv[3]) + int(sys.argv[5])))
+image.save(sys.argv[1])
+sys.exit(0 if (0x5F, 0x55, 0x4B) in [c for _, c in image.getcolors(1 << 24)] else 1)" \
+    "$work/shot.png" "$X" "$Y" "$WIDTH" "$HEIGHT" && break
+  sleep 0.2
+done
+touch stop.txt
 wait "$pid" || { echo "FAIL: first start exited with $?"; exit 1; }
 cp "$work/shot.png" "$shot_out"
 

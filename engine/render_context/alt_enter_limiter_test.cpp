@@ -5,8 +5,7 @@
 TEST(AltEnterLimiter, TenQuickTogglesThenIgnoredUntilASlowPress) {
   AltEnterLimiter limiter;
   uint32_t nNow = 100000;
-  for (int i = 0; i < 10; ++i, nNow += 500)
-    EXPECT_TRUE(limiter.Press(nNow)) << i;
+  for (int i = 0; i < 10; ++i, nNow += 500) EXPECT_TRUE(limiter.Press(nNow)) << i;
   EXPECT_FALSE(limiter.Press(nNow));
   EXPECT_FALSE(limiter.Press(nNow + 1500));  // neither quick nor slow: still ten
   nNow += 1500 + 2001;
@@ -17,7 +16,6 @@ TEST(AltEnterLimiter, TenQuickTogglesThenIgnoredUntilASlowPress) {
 TEST(AltEnterLimiter, TimerWrapCountsAsElapsedTime) {
   AltEnterLimiter limiter;
   uint32_t nNow = 0xFFFFFF00u;
-  for (int i = 0; i < 10; ++i, nNow += 300)
-    EXPECT_TRUE(limiter.Press(nNow));
+  for (int i = 0; i < 10; ++i, nNow += 300) EXPECT_TRUE(limiter.Press(nNow));
   EXPECT_FALSE(limiter.Press(nNow));
 }

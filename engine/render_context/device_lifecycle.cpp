@@ -7,18 +7,25 @@
 using namespace device;
 
 DeviceSettings BuildDeviceRequest(bool bWindowed, uintptr_t hWindow,
-                                  const uint8_t (&arrOptions)[11], uint32_t nLowMemory) {
+                                  const uint8_t (&arrOptions)[NUM_OPTIONS], uint32_t nLowMemory) {
   DeviceSettings s;
   s.pp.hDeviceWindow = hWindow;
   s.pp.bWindowed = bWindowed;
   s.nBehaviorFlags = nLowMemory == 2 ? CREATE_DISABLE_DRIVER_MANAGEMENT : 0;
-  switch (arrOptions[OPTION_SCREEN_RES]) {
-    case 1: s.nRequestedWidth = 800, s.nRequestedHeight = 600; break;
-    case 2: s.nRequestedWidth = 1024, s.nRequestedHeight = 768; break;
-    case 3: s.nRequestedWidth = 1280, s.nRequestedHeight = 1024; break;
-    default: break;
+  switch (arrOptions[OPT_SCREEN_3D_RES]) {
+    case 1:
+      s.nRequestedWidth = 800, s.nRequestedHeight = 600;
+      break;
+    case 2:
+      s.nRequestedWidth = 1024, s.nRequestedHeight = 768;
+      break;
+    case 3:
+      s.nRequestedWidth = 1280, s.nRequestedHeight = 1024;
+      break;
+    default:
+      break;
   }
-  s.bAntialias = arrOptions[OPTION_ANTIALIAS] != 0;
+  s.bAntialias = arrOptions[OPT_3D_ANTIALIAS] != 0;
   return s;
 }
 
@@ -44,13 +51,10 @@ uint32_t DeviceLifecycle::CreateDevice() {
     m_Errors.MaskCode(ERR_MASK_DEVICE_RETRY);
     return hr;
   }
-  if (m_pSettings->pp.bWindowed)
-    m_Port.ShowWindow(true);
-  if (m_Port.IsWindowVisible())
-    m_Port.ShowSplash();
+  if (m_pSettings->pp.bWindowed) m_Port.ShowWindow(true);
+  if (m_Port.IsWindowVisible()) m_Port.ShowSplash();
   m_Port.RefreshDeviceInfo();
-  if (!m_Client.LoadResources())
-    return RESULT_FAIL;
+  if (!m_Client.LoadResources()) return RESULT_FAIL;
   m_bResourcesLoaded = true;
   if (!m_Client.OnDeviceReady()) {
     m_Client.ResetResourcesOnLost();
@@ -61,15 +65,13 @@ uint32_t DeviceLifecycle::CreateDevice() {
 }
 
 uint32_t DeviceLifecycle::ResetDevice() {
-  if (!m_Port.HasDevice() || !m_pSettings)
-    return RESULT_FAIL;
+  if (!m_Port.HasDevice() || !m_pSettings) return RESULT_FAIL;
   if (m_bResourcesRestored) {
     m_Client.ResetResourcesOnLost();
     m_bResourcesRestored = false;
   }
   uint32_t hr = m_Port.ResetDevice(*m_pSettings);
-  if (!Succeeded(hr))
-    return hr;
+  if (!Succeeded(hr)) return hr;
   m_Port.RefreshDeviceInfo();
   if (!m_Client.OnDeviceReady()) {
     m_Client.ResetResourcesOnLost();
@@ -80,14 +82,11 @@ uint32_t DeviceLifecycle::ResetDevice() {
 }
 
 void DeviceLifecycle::ReleaseDevice(bool bDropSettings) {
-  if (m_bResourcesRestored)
-    m_Client.ResetResourcesOnLost();
-  if (m_bResourcesLoaded)
-    m_Client.ReleaseAllResources();
+  if (m_bResourcesRestored) m_Client.ResetResourcesOnLost();
+  if (m_bResourcesLoaded) m_Client.ReleaseAllResources();
   m_bResourcesRestored = m_bResourcesLoaded = false;
   m_Port.ReleaseDevice();
-  if (bDropSettings)
-    m_pSettings.reset();
+  if (bDropSettings) m_pSettings.reset();
   m_Port.ClearDeviceInfo();
 }
 
@@ -95,8 +94,7 @@ void DeviceLifecycle::ReleaseDevice(bool bDropSettings) {
 // drawing stopped for good.
 bool DeviceLifecycle::ApplyDisplaySettings(const DeviceSettings& settings, bool bForceRecreate,
                                            bool bShutdownOnFailure) {
-  if (!m_Port.HasDirect3D())
-    return false;
+  if (!m_Port.HasDirect3D()) return false;
   std::unique_ptr<DeviceSettings> pOld = std::move(m_pSettings);
   m_pSettings = std::make_unique<DeviceSettings>(settings);
   Pause(true, true);
@@ -109,37 +107,28 @@ bool DeviceLifecycle::ApplyDisplaySettings(const DeviceSettings& settings, bool 
                 pOld->nAdapter == settings.nAdapter && pOld->nDeviceType == settings.nDeviceType &&
                 pOld->nBehaviorFlags == settings.nBehaviorFlags;
   bool bDone = bReset ? ResetInPlace(pOld, bShutdownOnFailure) : Recreate(pOld);
-  if (bDone && !m_Port.IsWindowVisible())
-    m_Port.ShowWindow(true);
+  if (bDone && !m_Port.IsWindowVisible()) m_Port.ShowWindow(true);
   Pause(false, false);
   return bDone;
 }
 
-bool DeviceLifecycle::ResetInPlace(std::unique_ptr<DeviceSettings>& pOld,
-                                   bool bShutdownOnFailure) {
+bool DeviceLifecycle::ResetInPlace(std::unique_ptr<DeviceSettings>& pOld, bool bShutdownOnFailure) {
   uint32_t hr = ResetDevice();
-  if (hr == RESULT_DEVICELOST)
-    m_bDeviceLost = true;
-  if (Succeeded(hr) || hr == RESULT_DEVICELOST)
-    return true;
+  if (hr == RESULT_DEVICELOST) m_bDeviceLost = true;
+  if (Succeeded(hr) || hr == RESULT_DEVICELOST) return true;
   m_pSettings = std::move(pOld);
   DeviceSettings previous = *m_pSettings;
-  if (ApplyDisplaySettings(previous, true, false))
-    return true;
-  if (bShutdownOnFailure)
-    Shutdown();
+  if (ApplyDisplaySettings(previous, true, false)) return true;
+  if (bShutdownOnFailure) Shutdown();
   return false;
 }
 
 bool DeviceLifecycle::Recreate(std::unique_ptr<DeviceSettings>& pOld) {
-  if (pOld)
-    ReleaseDevice(false);
+  if (pOld) ReleaseDevice(false);
   pOld.reset();
   uint32_t hr = CreateDevice();
-  if (hr == RESULT_DEVICELOST)
-    m_bDeviceLost = true;
-  if (Succeeded(hr) || hr == RESULT_DEVICELOST)
-    return true;
+  if (hr == RESULT_DEVICELOST) m_bDeviceLost = true;
+  if (Succeeded(hr) || hr == RESULT_DEVICELOST) return true;
   ReleaseDevice(true);
   return false;
 }
@@ -154,8 +143,7 @@ void DeviceLifecycle::Pause(bool bTimer, bool bRender) {
   bool bWasTimerPaused = m_nTimerPause > 0;
   m_nTimerPause = std::max(0, m_nTimerPause + (bTimer ? 1 : -1));
   m_nRenderPause = std::max(0, m_nRenderPause + (bRender ? 1 : -1));
-  if (bWasTimerPaused != (m_nTimerPause > 0))
-    m_Port.PauseTimer(m_nTimerPause > 0);
+  if (bWasTimerPaused != (m_nTimerPause > 0)) m_Port.PauseTimer(m_nTimerPause > 0);
 }
 
 void DeviceLifecycle::PauseRender(bool bPause) {
@@ -163,11 +151,9 @@ void DeviceLifecycle::PauseRender(bool bPause) {
 }
 
 void DeviceLifecycle::DrawOnce() {
-  if (!m_Port.HasDevice())
-    return;
+  if (!m_Port.HasDevice()) return;
   m_Client.Render();
-  if (!Succeeded(m_Port.Present()))
-    m_bDeviceLost = true;
+  if (!Succeeded(m_Port.Present())) m_bDeviceLost = true;
 }
 
 bool DeviceLifecycle::MatchAndApply(DeviceSettings settings, bool bComplete, bool bForce) {
@@ -175,12 +161,10 @@ bool DeviceLifecycle::MatchAndApply(DeviceSettings settings, bool bComplete, boo
 }
 
 bool DeviceLifecycle::ToggleFullScreen() {
-  if (!m_pSettings)
-    return false;
+  if (!m_pSettings) return false;
   DeviceSettings settings = *m_pSettings;
   settings.pp.bWindowed = !settings.pp.bWindowed;
-  if (MatchAndApply(settings, false, false))
-    return true;
+  if (MatchAndApply(settings, false, false)) return true;
   settings.pp.bWindowed = !settings.pp.bWindowed;
   return MatchAndApply(settings, false, false);
 }
@@ -208,16 +192,12 @@ bool DeviceLifecycle::Frame() {
     return false;
   }
   bool bPaused = m_nRenderPause > 0;
-  if (m_bDeviceLost || bPaused || !m_bActive)
-    m_Port.Sleep(m_bDeviceLost || bPaused ? 100 : 20);
-  if (m_bDeviceLost && !bPaused && !RegainLostDevice())
-    return false;
+  if (m_bDeviceLost || bPaused || !m_bActive) m_Port.Sleep(m_bDeviceLost || bPaused ? 100 : 20);
+  if (m_bDeviceLost && !bPaused && !RegainLostDevice()) return false;
   m_Client.UpdateFrame(m_bActive);
-  if (m_nRenderPause > 0)
-    return true;
+  if (m_nRenderPause > 0) return true;
   m_Client.Render();
-  if (!Succeeded(m_Port.Present()))
-    m_bDeviceLost = true;
+  if (!Succeeded(m_Port.Present())) m_bDeviceLost = true;
   return true;
 }
 
@@ -250,28 +230,22 @@ bool DeviceLifecycle::RegainLostDevice() {
 void DeviceLifecycle::FollowDesktopFormat(uint32_t nFormat) {
   DeviceSettings settings = *m_pSettings;
   settings.nAdapterFormat = settings.pp.nBackBufferFormat = nFormat;
-  if (m_Display.Match(settings, true) && (ApplyDisplaySettings(settings, false, false) ||
-                                          ApplyDisplaySettings(settings, true, false)))
+  if (m_Display.Match(settings, true) &&
+      (ApplyDisplaySettings(settings, false, false) || ApplyDisplaySettings(settings, true, false)))
     return;
-  if (!ToggleFullScreen())
-    Shutdown();
+  if (!ToggleFullScreen()) Shutdown();
 }
 
 void DeviceLifecycle::RecreateAfterFailedReset() {
   DeviceSettings current = *m_pSettings;
-  if (ApplyDisplaySettings(current, true, false))
-    return;
-  if (MatchAndApply(current, false, true))
-    return;
-  if (!ToggleFullScreen())
-    Shutdown();
+  if (ApplyDisplaySettings(current, true, false)) return;
+  if (MatchAndApply(current, false, true)) return;
+  if (!ToggleFullScreen()) Shutdown();
 }
 
 void DeviceLifecycle::RecreateWithoutDevice() {
   m_Port.Sleep(100);
-  if (!m_Port.HasDirect3D() || !m_bDeviceLost || !m_pSettings)
-    return;
+  if (!m_Port.HasDirect3D() || !m_bDeviceLost || !m_pSettings) return;
   DeviceSettings current = *m_pSettings;
-  if (!ApplyDisplaySettings(current, true, false))
-    MatchAndApply(current, false, true);
+  if (!ApplyDisplaySettings(current, true, false)) MatchAndApply(current, false, true);
 }

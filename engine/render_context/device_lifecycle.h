@@ -7,18 +7,15 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/render/device_types.h"
-#include "engine/render/display_settings.h"
-#include "engine/render/error_sink.h"
+#include "engine/render_base/device_types.h"
+#include "engine/render_base/display_settings.h"
+#include "engine/render_base/error_sink.h"
 #include "engine/render_context/device_port.h"
-
-// Option bytes of the setup record that shape the device request.
-constexpr int OPTION_SCREEN_RES = 2;
-constexpr int OPTION_ANTIALIAS = 3;
+#include "engine/setup/setup_record.h"
 
 // The request built from the start options: window, size choice, antialiasing.
 device::DeviceSettings BuildDeviceRequest(bool bWindowed, uintptr_t hWindow,
-                                          const uint8_t (&arrOptions)[11],
+                                          const uint8_t (&arrOptions)[NUM_OPTIONS],
                                           uint32_t nLowMemory);
 
 class DeviceLifecycle {

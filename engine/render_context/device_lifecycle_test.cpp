@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/recording_error_sink.h"
+#include "engine/render_base/recording_error_sink.h"
 
 using namespace device;
 
@@ -52,11 +52,26 @@ class FakeDevice : public DevicePort, public DeviceClient {
     m_bDevice = Succeeded(hr);
     return hr;
   }
-  uint32_t ResetDevice(const DeviceSettings&) override { Log("reset"); return Next(m_arrReset); }
-  uint32_t TestCooperativeLevel() override { Log("test"); return Next(m_arrTest); }
-  uint32_t Present() override { Log("present"); return Next(m_arrPresent); }
-  void ReleaseDevice() override { Log("release"); m_bDevice = false; }
-  void ReleaseDirect3D() override { Log("release3d"); m_bDirect3D = false; }
+  uint32_t ResetDevice(const DeviceSettings&) override {
+    Log("reset");
+    return Next(m_arrReset);
+  }
+  uint32_t TestCooperativeLevel() override {
+    Log("test");
+    return Next(m_arrTest);
+  }
+  uint32_t Present() override {
+    Log("present");
+    return Next(m_arrPresent);
+  }
+  void ReleaseDevice() override {
+    Log("release");
+    m_bDevice = false;
+  }
+  void ReleaseDirect3D() override {
+    Log("release3d");
+    m_bDirect3D = false;
+  }
   void RefreshDeviceInfo() override {}
   void ClearDeviceInfo() override {}
   uint32_t GetAdapterFormat(uint32_t) override { return m_nDesktopFormat; }
@@ -69,25 +84,35 @@ class FakeDevice : public DevicePort, public DeviceClient {
   void CloseWindow() override { Log("close"); }
   void WriteAntialiasSetting(bool bOn) override { Log(bOn ? "aa-on" : "aa-off"); }
 
-  bool LoadResources() override { Log("load"); return NextBool(m_arrLoad); }
-  bool OnDeviceReady() override { Log("ready"); return NextBool(m_arrReady); }
-  bool ResetResourcesOnLost() override { Log("onlost"); return true; }
-  bool ReleaseAllResources() override { Log("releaseall"); return true; }
+  bool LoadResources() override {
+    Log("load");
+    return NextBool(m_arrLoad);
+  }
+  bool OnDeviceReady() override {
+    Log("ready");
+    return NextBool(m_arrReady);
+  }
+  bool ResetResourcesOnLost() override {
+    Log("onlost");
+    return true;
+  }
+  bool ReleaseAllResources() override {
+    Log("releaseall");
+    return true;
+  }
   void UpdateFrame(bool bActive) override { Log(bActive ? "update" : "update-inactive"); }
   void Render() override { Log("render"); }
 
   void Log(const std::string& str) { m_strLog += (m_strLog.empty() ? "" : " ") + str; }
   std::string Take() { return std::exchange(m_strLog, ""); }
   static uint32_t Next(std::deque<uint32_t>& q) {
-    if (q.empty())
-      return RESULT_OK;
+    if (q.empty()) return RESULT_OK;
     uint32_t hr = q.front();
     q.pop_front();
     return hr;
   }
   static bool NextBool(std::deque<bool>& q) {
-    if (q.empty())
-      return true;
+    if (q.empty()) return true;
     bool b = q.front();
     q.pop_front();
     return b;
@@ -108,8 +133,8 @@ struct Fixture {
   DeviceLifecycle life{fake, fake, display, errors};
 
   bool Start(bool bAntialias = false) {
-    uint8_t arrOptions[11] = {};
-    arrOptions[OPTION_ANTIALIAS] = bAntialias;
+    uint8_t arrOptions[NUM_OPTIONS] = {};
+    arrOptions[OPT_3D_ANTIALIAS] = bAntialias;
     return life.CreateFromRequest(BuildDeviceRequest(true, 0x1234, arrOptions, 0));
   }
 };
@@ -304,16 +329,16 @@ TEST(DeviceLifecycle, RequestFromOptions) {
     uint8_t nRes;
     uint32_t nWidth, nHeight;
   };
-  for (Case c : {Case{0, 0, 0}, Case{1, 800, 600}, Case{2, 1024, 768}, Case{3, 1280, 1024},
-                 Case{4, 0, 0}}) {
-    uint8_t arrOptions[11] = {};
-    arrOptions[OPTION_SCREEN_RES] = c.nRes;
+  for (Case c :
+       {Case{0, 0, 0}, Case{1, 800, 600}, Case{2, 1024, 768}, Case{3, 1280, 1024}, Case{4, 0, 0}}) {
+    uint8_t arrOptions[NUM_OPTIONS] = {};
+    arrOptions[OPT_SCREEN_3D_RES] = c.nRes;
     DeviceSettings s = BuildDeviceRequest(false, 5, arrOptions, 2);
     EXPECT_EQ(s.nRequestedWidth, c.nWidth);
     EXPECT_EQ(s.nRequestedHeight, c.nHeight);
     EXPECT_EQ(s.nBehaviorFlags, CREATE_DISABLE_DRIVER_MANAGEMENT);
   }
-  uint8_t arrOptions[11] = {};
+  uint8_t arrOptions[NUM_OPTIONS] = {};
   EXPECT_EQ(BuildDeviceRequest(true, 5, arrOptions, 1).nBehaviorFlags, 0u);
 }
 

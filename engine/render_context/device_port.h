@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/render/device_types.h"
+#include "engine/render_base/device_types.h"
 
 class DevicePort {
  public:

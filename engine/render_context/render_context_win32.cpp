@@ -4,7 +4,10 @@
 
 #include "engine/dxversion/dx_version_win32.h"
 #include "engine/settings/game_property.h"
+#include "engine/startup/pin_to_one_cpu_win32.h"
+#include "engine/startup/process_figures_win32.h"
 #include "engine/timing/frame_timer.h"
+#include "engine/trace/trace_log.h"
 
 using namespace device;
 
@@ -13,13 +16,14 @@ RenderContext* RenderContext::Instance() {
   return &context;
 }
 
+RenderDevice* RenderDevice::Current() { return RenderContext::Instance(); }
+
 RenderContext::RenderContext() {
   m_matIdentity._11 = m_matIdentity._22 = m_matIdentity._33 = m_matIdentity._44 = 1.0f;
 }
 
 RenderContext::~RenderContext() {
-  if (m_pLife)
-    m_pLife->Shutdown();
+  if (m_pLife) m_pLife->Shutdown();
 }
 
 void RenderContext::Attach(DeviceClient& client, RenderServices& services) {
@@ -29,13 +33,14 @@ void RenderContext::Attach(DeviceClient& client, RenderServices& services) {
 }
 
 // Without a Direct3D 9 runtime the code carries the installed DirectX version, so the
-// lobby can tell the player what to install.
+// lobby can tell the player what to install. The runtime counts the processors its
+// software rasteriser may use when it first opens the adapter, so that happens off the pin.
 bool RenderContext::CreateDirect3D() {
-  if (m_pD3D)
-    return true;
-  m_pD3D = Direct3DCreate9(32);
-  if (!m_pD3D)
-    m_pD3D = Direct3DCreate9(31);
+  if (m_pD3D) return true;
+  RunOnEveryCpu([this] {
+    m_pD3D = Direct3DCreate9(32);
+    if (!m_pD3D) m_pD3D = Direct3DCreate9(31);
+  });
   if (!m_pD3D) {
     uint32_t nVersion = 0;
     const bool bFound = GetDirectXVersion(nVersion);
@@ -47,7 +52,8 @@ bool RenderContext::CreateDirect3D() {
   return true;
 }
 
-bool RenderContext::CreateDeviceFromOptions(bool bWindowed, const uint8_t (&arrOptions)[11]) {
+bool RenderContext::CreateDeviceFromOptions(bool bWindowed,
+                                            const uint8_t (&arrOptions)[NUM_OPTIONS]) {
   uint32_t nLowMemory = GameProperty::Instance()->GetValue(PROP_D3D_LOW_MEMORY);
   return m_pLife->CreateFromRequest(
       BuildDeviceRequest(bWindowed, uintptr_t(m_hWnd), arrOptions, nLowMemory));
@@ -77,14 +83,17 @@ D3DPRESENT_PARAMETERS ToPresentParameters(const PresentParams& pp) {
 }  // namespace
 
 uint32_t RenderContext::CreateDevice(const DeviceSettings& s) {
-  if (!m_pD3D)
-    return RESULT_FAIL;
+  if (!m_pD3D) return RESULT_FAIL;
   D3DPRESENT_PARAMETERS pp = ToPresentParameters(s.pp);
   IDirect3DDevice9* pDevice = nullptr;
-  HRESULT hr = m_pD3D->CreateDevice(s.nAdapter, D3DDEVTYPE(s.nDeviceType), m_hWnd,
-                                    s.nBehaviorFlags, &pp, &pDevice);
-  if (SUCCEEDED(hr))
-    m_pDevice = pDevice;
+  HRESULT hr = E_FAIL;
+  // The device's command and render threads inherit the creating thread's affinity: they
+  // are started off the main thread's pin, so that they draw on every core.
+  RunOnEveryCpu([&] {
+    hr = m_pD3D->CreateDevice(s.nAdapter, D3DDEVTYPE(s.nDeviceType), m_hWnd, s.nBehaviorFlags, &pp,
+                              &pDevice);
+  });
+  if (SUCCEEDED(hr)) m_pDevice = pDevice;
   return uint32_t(hr);
 }
 
@@ -97,9 +106,15 @@ uint32_t RenderContext::TestCooperativeLevel() {
   return m_pDevice ? uint32_t(m_pDevice->TestCooperativeLevel()) : RESULT_FAIL;
 }
 
+// The start-up benchmark reads "first frame <ms since the process began>" from the trace.
 uint32_t RenderContext::Present() {
-  return m_pDevice ? uint32_t(m_pDevice->Present(nullptr, nullptr, nullptr, nullptr))
-                   : RESULT_FAIL;
+  if (!m_pDevice) return RESULT_FAIL;
+  const HRESULT hr = m_pDevice->Present(nullptr, nullptr, nullptr, nullptr);
+  if (SUCCEEDED(hr) && !m_bPresented) {
+    m_bPresented = true;
+    LUDO_TRACE("first frame %.1f", MillisecondsSinceProcessStart());
+  }
+  return uint32_t(hr);
 }
 
 void RenderContext::ReleaseDevice() {
@@ -118,8 +133,7 @@ void RenderContext::ReleaseDirect3D() {
 
 void RenderContext::RefreshDeviceInfo() {
   ClearDeviceInfo();
-  if (!m_pDevice)
-    return;
+  if (!m_pDevice) return;
   IDirect3DSurface9* pBack = nullptr;
   if (SUCCEEDED(m_pDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pBack))) {
     pBack->GetDesc(&m_BackBufferDesc);
@@ -134,8 +148,7 @@ void RenderContext::ClearDeviceInfo() {
 }
 
 D3DFORMAT RenderContext::GetDisplayFormat() {
-  if (m_BackBufferDesc.Format != D3DFMT_UNKNOWN)
-    return m_BackBufferDesc.Format;
+  if (m_BackBufferDesc.Format != D3DFMT_UNKNOWN) return m_BackBufferDesc.Format;
   D3DDISPLAYMODE mode = {};
   if (m_pD3D && SUCCEEDED(m_pD3D->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
     return mode.Format;
@@ -144,8 +157,7 @@ D3DFORMAT RenderContext::GetDisplayFormat() {
 
 uint32_t RenderContext::GetAdapterFormat(uint32_t nAdapter) {
   DisplayMode mode;
-  if (nAdapter >= GetAdapterCount())
-    nAdapter = 0;
+  if (nAdapter >= GetAdapterCount()) nAdapter = 0;
   return GetDisplayMode(nAdapter, mode) ? mode.nFormat : uint32_t(FMT_UNKNOWN);
 }
 
@@ -164,8 +176,7 @@ uint32_t RenderContext::GetAdapterCount() { return m_pD3D ? m_pD3D->GetAdapterCo
 
 bool RenderContext::GetDeviceCaps(uint32_t nAdapter, uint32_t nType, Caps& caps) {
   D3DCAPS9 d3dCaps = {};
-  if (!m_pD3D || FAILED(m_pD3D->GetDeviceCaps(nAdapter, D3DDEVTYPE(nType), &d3dCaps)))
-    return false;
+  if (!m_pD3D || FAILED(m_pD3D->GetDeviceCaps(nAdapter, D3DDEVTYPE(nType), &d3dCaps))) return false;
   caps.bHardwareTnL = (d3dCaps.DevCaps & D3DDEVCAPS_HWTRANSFORMANDLIGHT) != 0;
   caps.nPresentationIntervals = d3dCaps.PresentationIntervals;
   return true;
@@ -173,15 +184,14 @@ bool RenderContext::GetDeviceCaps(uint32_t nAdapter, uint32_t nType, Caps& caps)
 
 bool RenderContext::CheckDeviceType(uint32_t nAdapter, uint32_t nType, uint32_t nAdapterFormat,
                                     uint32_t nBackBufferFormat, bool bWindowed) {
-  return m_pD3D && SUCCEEDED(m_pD3D->CheckDeviceType(nAdapter, D3DDEVTYPE(nType),
-                                                     D3DFORMAT(nAdapterFormat),
-                                                     D3DFORMAT(nBackBufferFormat), bWindowed));
+  return m_pD3D &&
+         SUCCEEDED(m_pD3D->CheckDeviceType(nAdapter, D3DDEVTYPE(nType), D3DFORMAT(nAdapterFormat),
+                                           D3DFORMAT(nBackBufferFormat), bWindowed));
 }
 
 bool RenderContext::CheckDepthStencil(uint32_t nAdapter, uint32_t nType, uint32_t nAdapterFormat,
                                       uint32_t nBackBufferFormat, uint32_t nDepthFormat) {
-  if (!m_pD3D)
-    return false;
+  if (!m_pD3D) return false;
   D3DDEVTYPE type = D3DDEVTYPE(nType);
   return SUCCEEDED(m_pD3D->CheckDeviceFormat(nAdapter, type, D3DFORMAT(nAdapterFormat),
                                              D3DUSAGE_DEPTHSTENCIL, D3DRTYPE_SURFACE,
@@ -204,8 +214,7 @@ bool RenderContext::CheckMultiSample(uint32_t nAdapter, uint32_t nType, uint32_t
 
 bool RenderContext::GetDisplayMode(uint32_t nAdapter, DisplayMode& mode) {
   D3DDISPLAYMODE d = {};
-  if (!m_pD3D || FAILED(m_pD3D->GetAdapterDisplayMode(nAdapter, &d)))
-    return false;
+  if (!m_pD3D || FAILED(m_pD3D->GetAdapterDisplayMode(nAdapter, &d))) return false;
   mode = {d.Width, d.Height, d.RefreshRate, uint32_t(d.Format)};
   return true;
 }
@@ -223,8 +232,7 @@ std::vector<DisplayMode> RenderContext::GetModes(uint32_t nAdapter, uint32_t nFo
 
 bool RenderContext::GetClientSize(uintptr_t hWindow, uint32_t& nWidth, uint32_t& nHeight) {
   RECT rc = {};
-  if (!GetClientRect(HWND(hWindow ? HWND(hWindow) : m_hWnd), &rc))
-    return false;
+  if (!GetClientRect(HWND(hWindow ? HWND(hWindow) : m_hWnd), &rc)) return false;
   nWidth = uint32_t(rc.right - rc.left);
   nHeight = uint32_t(rc.bottom - rc.top);
   return true;

@@ -11,14 +11,16 @@
 
 #include <memory>
 
-#include "engine/render/display_settings.h"
-#include "engine/render/render_services.h"
+#include "engine/render_base/display_settings.h"
+#include "engine/render_base/render_device_win32.h"
+#include "engine/render_base/render_services.h"
 #include "engine/render_context/alt_enter_limiter.h"
 #include "engine/render_context/device_lifecycle.h"
+#include "engine/setup/setup_record.h"
 
 constexpr const char* RENDER_WINDOW_CLASS = "QuorvelDirect3DRenderWindowClass";
 
-class RenderContext : public DevicePort, public AdapterPort {
+class RenderContext : public DevicePort, public AdapterPort, public RenderDevice {
  public:
   static RenderContext* Instance();
   ~RenderContext() override;
@@ -28,21 +30,21 @@ class RenderContext : public DevicePort, public AdapterPort {
   bool CreateDirect3D();
   bool CreateRenderWindow(bool bWindowed, const char* szTitle, int nX, int nY, int nWidth,
                           int nHeight);
-  bool CreateDeviceFromOptions(bool bWindowed, const uint8_t (&arrOptions)[11]);
+  bool CreateDeviceFromOptions(bool bWindowed, const uint8_t (&arrOptions)[NUM_OPTIONS]);
   bool Frame() { return m_pLife->Frame(); }
   void Pause(bool bTimer, bool bRender) { m_pLife->Pause(bTimer, bRender); }
   bool ToggleFullScreen() { return m_pLife->ToggleFullScreen(); }
   bool SetWindowed(bool bWindowed) { return m_pLife->SetWindowed(bWindowed); }
   void Shutdown() { m_pLife->Shutdown(); }
-  void ShowMouseCursor(bool bShow);
+  void ShowMouseCursor(bool bShow) override;
 
-  IDirect3DDevice9* GetDevice() const { return m_pDevice; }
-  HWND GetWindow() const { return m_hWnd; }
+  IDirect3DDevice9* GetDevice() const override { return m_pDevice; }
+  HWND GetWindow() const override { return m_hWnd; }
   bool IsWindowed() const { return m_pLife->IsWindowed(); }
   bool IsDrawing() const { return m_pLife->IsDrawing(); }
   const D3DCAPS9& GetCaps() const { return m_Caps; }
   const D3DSURFACE_DESC& GetBackBufferDesc() const { return m_BackBufferDesc; }
-  D3DFORMAT GetDisplayFormat();
+  D3DFORMAT GetDisplayFormat() override;
   const D3DMATRIX& GetIdentity() const { return m_matIdentity; }
   DeviceLifecycle& Lifecycle() { return *m_pLife; }
   DisplaySettings& Display() { return *m_pDisplay; }
@@ -106,6 +108,7 @@ class RenderContext : public DevicePort, public AdapterPort {
   HWND m_hWnd = nullptr;
   WINDOWPLACEMENT m_Placement = {};
   bool m_bCursorShown = true;
+  bool m_bPresented = false;  // the first frame was presented
   HCURSOR m_hCursor = nullptr;
   AltEnterLimiter m_AltEnter;
   D3DMATRIX m_matIdentity = {};

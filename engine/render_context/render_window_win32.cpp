@@ -16,8 +16,7 @@ constexpr COLORREF BAND_TEXT_COLOUR = 0x9B9B9B;
 
 RECT WorkArea() {
   RECT rc = {};
-  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rc, 0))
-    GetWindowRect(GetDesktopWindow(), &rc);
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rc, 0)) GetWindowRect(GetDesktopWindow(), &rc);
   return rc;
 }
 
@@ -27,8 +26,7 @@ bool RenderContext::CreateRenderWindow(bool bWindowed, const char* szTitle, int 
                                        int nWidth, int nHeight) {
   HINSTANCE hInstance = GetModuleHandleA(nullptr);
   m_hCursor = LoadCursorA(hInstance, MAKEINTRESOURCEA(CURSOR_PROGRAM));
-  if (!m_hCursor)
-    m_hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  if (!m_hCursor) m_hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
   WNDCLASSA wc = {};
   wc.lpfnWndProc = StaticWindowProc;
   wc.hInstance = hInstance;
@@ -46,9 +44,8 @@ bool RenderContext::CreateRenderWindow(bool bWindowed, const char* szTitle, int 
                                GetSystemMetrics(SM_CYCAPTION)));
   RECT rc = {0, 0, std::min(nWidth, nMaxWidth), std::min(nHeight, nMaxHeight)};
   AdjustWindowRect(&rc, dwStyle, FALSE);
-  m_hWnd = CreateWindowExA(0, RENDER_WINDOW_CLASS, szTitle, dwStyle, nX, nY,
-                           rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, hInstance,
-                           nullptr);
+  m_hWnd = CreateWindowExA(0, RENDER_WINDOW_CLASS, szTitle, dwStyle, nX, nY, rc.right - rc.left,
+                           rc.bottom - rc.top, nullptr, nullptr, hInstance, nullptr);
   if (!m_hWnd) {
     m_pServices->Errors().SetCode(ERR_CREATE_RENDER_WINDOW);
     return false;
@@ -71,13 +68,11 @@ void RenderContext::FitWindowToWorkArea() {
 }
 
 void RenderContext::ShowWindow(bool bShow) {
-  if (m_hWnd)
-    ::ShowWindow(m_hWnd, bShow ? SW_SHOW : SW_HIDE);
+  if (m_hWnd) ::ShowWindow(m_hWnd, bShow ? SW_SHOW : SW_HIDE);
 }
 
 void RenderContext::SetWindowStyle(bool bWindowed) {
-  if (!m_hWnd)
-    return;
+  if (!m_hWnd) return;
   if (bWindowed) {
     SetWindowLongPtrA(m_hWnd, GWL_STYLE, GetWindowStyle(true));
     if (GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST)
@@ -100,13 +95,11 @@ void RenderContext::CloseWindow() {
 }
 
 void RenderContext::ShowMouseCursor(bool bShow) {
-  if (bShow == m_bCursorShown)
-    return;
+  if (bShow == m_bCursorShown) return;
   m_bCursorShown = bShow;
   for (int i = 0; i < 100; ++i) {
     int nCounter = ShowCursor(bShow);
-    if (bShow ? nCounter >= 0 : nCounter < 0)
-      break;
+    if (bShow ? nCounter >= 0 : nCounter < 0) break;
   }
 }
 
@@ -122,13 +115,13 @@ void RenderContext::PaintBandText(HDC hDC, const char* szText) {
 // The splash zooms the program's bitmap in from a tenth of its size in 37 steps.
 void RenderContext::ShowSplash() {
   HDC hDC = GetDC(m_hWnd);
-  if (!hDC)
-    return;
+  if (!hDC) return;
   RECT rc = {};
   GetClientRect(m_hWnd, &rc);
   FillRect(hDC, &rc, HBRUSH(GetStockObject(BLACK_BRUSH)));
   PaintBandText(hDC, "Initialization. Please wait...");
-  int nBitmap = m_pServices->nGameKind == 10 ? BITMAP_SPLASH_BACKGAMMON : BITMAP_SPLASH;
+  int nBitmap =
+      m_pServices->Kind.eSplash == SPLASH_BACKGAMMON ? BITMAP_SPLASH_BACKGAMMON : BITMAP_SPLASH;
   HBITMAP hBitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(nBitmap));
   if (hBitmap) {
     BITMAP bm = {};
@@ -143,8 +136,8 @@ void RenderContext::ShowSplash() {
                  SRCCOPY);
       ::Sleep(10);
     }
-    BitBlt(hDC, nCx - bm.bmWidth / 2, nCy - bm.bmHeight / 2, bm.bmWidth, bm.bmHeight, hMem, 0,
-           0, SRCCOPY);
+    BitBlt(hDC, nCx - bm.bmWidth / 2, nCy - bm.bmHeight / 2, bm.bmWidth, bm.bmHeight, hMem, 0, 0,
+           SRCCOPY);
     SelectObject(hMem, hOld);
     DeleteDC(hMem);
     DeleteObject(hBitmap);
@@ -160,17 +153,14 @@ LRESULT CALLBACK RenderContext::StaticWindowProc(HWND hWnd, UINT nMsg, WPARAM wP
 // Every window message is turned into the context's own reaction here and nowhere else;
 // system keys other than Alt+Enter are swallowed so Alt+F4 and F10 do nothing.
 LRESULT RenderContext::WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  if (m_pServices)
-    m_pServices->OfferMessage(hWnd, nMsg, wParam, lParam);
+  if (m_pServices) m_pServices->OfferMessage(hWnd, nMsg, wParam, lParam);
   LRESULT nResult = 0;
   switch (nMsg) {
     case WM_NCHITTEST:
       return OnHitTest(lParam, nResult) ? nResult : HTCLIENT;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) != SC_CLOSE)
-        break;
-      if (m_pServices && m_pServices->OpenExitWindow)
-        m_pServices->OpenExitWindow();
+      if ((wParam & 0xFFF0) != SC_CLOSE) break;
+      if (m_pServices && m_pServices->OpenExitWindow) m_pServices->OpenExitWindow();
       return 0;
     case WM_CLOSE:
       m_pLife->Pause(true, true);
@@ -183,19 +173,20 @@ LRESULT RenderContext::WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lP
       return 0;
     case WM_ACTIVATEAPP:
       m_pLife->OnActivateApp(wParam == 1);
-      if (wParam == 1)
-        ShowMouseCursor(true);
+      if (wParam == 1) ShowMouseCursor(true);
       break;
     case WM_PAINT:
-      if (m_pLife->GetRenderPause() == 0)
-        break;
+      if (m_pLife->GetRenderPause() == 0) break;
       OnPaint();
       return 0;
     case WM_SYSKEYDOWN:
-      if (wParam == VK_RETURN && (lParam & (1 << 29)))
-        OnAltEnter();
+      if (wParam == VK_RETURN && (lParam & (1 << 29))) OnAltEnter();
       return 0;
-    case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: case WM_CONTEXTMENU: case WM_INITMENU:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_CONTEXTMENU:
+    case WM_INITMENU:
       return 0;
     default:
       break;
@@ -216,8 +207,7 @@ void RenderContext::OnPaint() {
 }
 
 void RenderContext::OnAltEnter() {
-  if (!m_AltEnter.Press(timeGetTime()))
-    return;
+  if (!m_AltEnter.Press(timeGetTime())) return;
   m_pLife->Pause(true, true);
   m_pLife->ToggleFullScreen();
   m_pLife->Pause(false, false);
@@ -227,11 +217,9 @@ void RenderContext::OnAltEnter() {
 // exit window of the interface.
 bool RenderContext::OnHitTest(LPARAM lParam, LRESULT& nResult) {
   nResult = HTCLIENT;
-  if (!IsWindowed() || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000))
-    return true;
+  if (!IsWindowed() || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) return true;
   if (DefWindowProcA(m_hWnd, WM_NCHITTEST, 0, lParam) == HTCLOSE) {
-    if (m_pServices && m_pServices->OpenExitWindow)
-      m_pServices->OpenExitWindow();
+    if (m_pServices && m_pServices->OpenExitWindow) m_pServices->OpenExitWindow();
   } else {
     DragWindow();
   }
@@ -243,26 +231,29 @@ void RenderContext::DragWindow() {
   RECT rcStart = {};
   GetCursorPos(&ptStart);
   GetWindowRect(m_hWnd, &rcStart);
-  if (ptStart.y >= rcStart.top + GetSystemMetrics(SM_CYCAPTION) || GetCapture())
-    return;
+  if (ptStart.y >= rcStart.top + GetSystemMetrics(SM_CYCAPTION) || GetCapture()) return;
   SetCapture(m_hWnd);
   m_pLife->PauseRender(true);
   MSG msg;
   bool bDragging = true;
-  while (bDragging && GetCapture() == m_hWnd && GetMessageA(&msg, nullptr, 0, 0)) {
+  // A close during the drag destroys the window (m_hWnd becomes null) and posts the quit
+  // message: the frame loop must still get it, or the client would run on without a window.
+  while (bDragging && m_hWnd && GetCapture() == m_hWnd) {
+    const BOOL nGot = GetMessageA(&msg, nullptr, 0, 0);
+    if (nGot == 0) PostQuitMessage(int(msg.wParam));
+    if (nGot <= 0) break;
     if (msg.message == WM_MOUSEMOVE) {
       POINT pt;
       GetCursorPos(&pt);
-      SetWindowPos(m_hWnd, nullptr, rcStart.left + pt.x - ptStart.x,
-                   rcStart.top + pt.y - ptStart.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      SetWindowPos(m_hWnd, nullptr, rcStart.left + pt.x - ptStart.x, rcStart.top + pt.y - ptStart.y,
+                   0, 0, SWP_NOSIZE | SWP_NOZORDER);
     } else if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
       SetWindowPos(m_hWnd, nullptr, rcStart.left, rcStart.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
       bDragging = false;
     } else if (msg.message == WM_LBUTTONUP) {
       // The button's down went through the window procedure: its up must too, or the
       // mouse input would hold the left button until the next click.
-      if (m_pServices)
-        m_pServices->OfferMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+      if (m_pServices) m_pServices->OfferMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
       bDragging = false;
     } else {
       DispatchMessageA(&msg);

@@ -4,15 +4,15 @@
 #include <cctype>
 
 std::optional<GameLibrary> LibraryChoice::GameLibraryOf(uint32_t nKind) const {
-  for (const GameKindLibrary& row : m_arrKinds)
-    if (row.nKind == nKind) return GameLibrary{row.szFolder, row.szFile};
+  for (const GameKindMeaning& row : m_arrKinds)
+    if (row.nKind == nKind && row.szFile) return GameLibrary{row.szFolder, row.szFile};
   return std::nullopt;
 }
 
 std::string LibraryChoice::LibraryFileOf(std::string_view strPath,
                                          const GameLibrary& current) const {
-  for (const GameKindLibrary& row : m_arrKinds)
-    if (strPath.find(row.szFolder) != std::string_view::npos) return row.szFile;
+  for (const GameKindMeaning& row : m_arrKinds)
+    if (row.szFile && strPath.find(row.szFolder) != std::string_view::npos) return row.szFile;
   if (!current.strFolder.empty() && strPath.find(current.strFolder) != std::string_view::npos)
     return current.strFile;
   return std::string(COMMON_LIBRARY);

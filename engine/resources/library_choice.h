@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/game_kind/game_kind.h"
+
 constexpr std::string_view COMMON_LIBRARY = "resources.dat";
 
 struct GameLibrary {
@@ -19,18 +21,11 @@ struct GameLibrary {
   std::string strFile;
 };
 
-// A row of the client's table of game kinds: what a kind means to the resource libraries.
-// The texts are the table's own literals; the rows are kept as they are.
-struct GameKindLibrary {
-  uint32_t nKind;
-  const char* szFolder;
-  const char* szFile;
-};
-
 class LibraryChoice {
  public:
   LibraryChoice() = default;
-  explicit LibraryChoice(std::vector<GameKindLibrary> arrKinds) : m_arrKinds(std::move(arrKinds)) {}
+  // The client's table of game kinds; its rows are kept as they are.
+  explicit LibraryChoice(GameKindTable arrKinds) : m_arrKinds(std::move(arrKinds)) {}
 
   // The game library of a kind; none for a kind the table does not hold.
   std::optional<GameLibrary> GameLibraryOf(uint32_t nKind) const;
@@ -43,5 +38,5 @@ class LibraryChoice {
   static bool IsResourceFile(std::string_view strPath);
 
  private:
-  std::vector<GameKindLibrary> m_arrKinds;
+  GameKindTable m_arrKinds;
 };

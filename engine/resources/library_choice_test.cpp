@@ -42,6 +42,16 @@ TEST(LibraryChoice, KindsComeFromTheClientsTableAndWithoutOneTheCurrentLibraryRu
             "resources.dat");
 }
 
+// A client's table may hold kinds that have no game library of their own.
+TEST(LibraryChoice, AKindWithoutALibraryKeepsTheCurrentOne) {
+  GameKindMeaning noLibrary;
+  noLibrary.nKind = 7;
+  const LibraryChoice choice({noLibrary, {10, "Backgammon", "resources8.dat"}});
+  EXPECT_FALSE(choice.GameLibraryOf(7).has_value());
+  EXPECT_EQ(choice.LibraryFileOf("BuilderData/BoardGames/x.x", BOARD_GAMES), "resources2.dat");
+  EXPECT_EQ(choice.LibraryFileOf("BuilderData/Backgammon/x.x", BOARD_GAMES), "resources8.dat");
+}
+
 TEST(LibraryChoice, OnlyEffectsMeshesAndImagesGoIntoResourceLibraries) {
   for (const char* szPath :
        {"BuilderData/BoardGames/boardgames_pubhall.fx", "BuilderData/Meshes/Cup.x",

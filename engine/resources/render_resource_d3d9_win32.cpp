@@ -5,13 +5,13 @@
 #include "engine/adblock/ad_block.h"
 #include "engine/base/named_objects.h"
 #include "engine/meshbuilder/mesh_builder_win32.h"
-#include "engine/render_context/render_context_win32.h"
+#include "engine/render_base/render_device_win32.h"
 #include "engine/resources/resource_library.h"
 #include "engine/resources/resource_names.h"
 
 namespace {
 
-IDirect3DDevice9* Device() { return RenderContext::Instance()->GetDevice(); }
+IDirect3DDevice9* Device() { return RenderDevice::Current()->GetDevice(); }
 ResourceLibrary* Library() { return ResourceLibrary::Instance(); }
 HMODULE ModuleOf(const std::string& strPath) { return HMODULE(Library()->SelectModule(strPath)); }
 // Failures of most kinds are excused in low-memory mode so loading goes on without them;
@@ -122,7 +122,7 @@ bool RenderResourceTexture::CreateRenderTarget(D3DXHANDLE hParam) {
   GetEffectAnnotationInt(hParam, "size_cy", nHeight, 0);
   if (nWidth <= 0 || nHeight <= 0) return true;
   m_nCreationWord = D3DPOOL_DEFAULT;
-  D3DFORMAT format = RenderContext::Instance()->GetDisplayFormat();
+  D3DFORMAT format = RenderDevice::Current()->GetDisplayFormat();
   IDirect3DTexture9* pTexture = nullptr;
   HRESULT hr = D3DXCreateTexture(Device(), nWidth, nHeight, 1, D3DUSAGE_RENDERTARGET, format,
                                  D3DPOOL_DEFAULT, &pTexture);

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/error_sink.h"
+#include "engine/render_base/error_sink.h"
 #include "engine/resources/library_choice.h"
 #include "engine/resources/library_store.h"
 
@@ -35,9 +35,7 @@ class ResourceLibrary {
   ~ResourceLibrary() { FreeLibraries(); }
 
   // The client's table of game kinds; a start chooses its game library from it.
-  void SetGameKinds(std::vector<GameKindLibrary> arrKinds) {
-    m_Choice = LibraryChoice(std::move(arrKinds));
-  }
+  void SetGameKinds(GameKindTable arrKinds) { m_Choice = LibraryChoice(std::move(arrKinds)); }
   // A kind the table does not hold keeps the game library chosen before.
   void SelectGameLibrary(unsigned nGameKind);
   std::string GetBuilderFolder() const { return m_strBuilderFolder; }

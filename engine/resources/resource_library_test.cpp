@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/render/recording_error_sink.h"
+#include "engine/render_base/recording_error_sink.h"
 #include "engine/resources/render_resource.h"
 #include "engine/resources/resource_names.h"
 #include "engine/trace/trace_log.h"
@@ -158,9 +158,9 @@ struct Fixture {
 };
 
 // Three kinds as a client's table has them: two share a game library, one has its own.
-const std::vector<GameKindLibrary> KINDS = {{1, "BoardGames", "resources2.dat"},
-                                            {2, "BoardGames", "resources2.dat"},
-                                            {3, "Backgammon", "resources8.dat"}};
+const GameKindTable KINDS = {{1, "BoardGames", "resources2.dat"},
+                             {2, "BoardGames", "resources2.dat"},
+                             {3, "Backgammon", "resources8.dat"}};
 
 // One start of a client in a folder: a fresh library over the same disk, asking for the
 // given builder files.

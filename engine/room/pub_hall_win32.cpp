@@ -8,6 +8,7 @@
 
 #include "engine/advertiser/ad_link_win32.h"
 #include "engine/advertiser/advertiser.h"
+#include "engine/cinematograph/cinematograph_win32.h"
 #include "engine/clipper/mesh_sphere_win32.h"
 #include "engine/mouse/mouse_input_win32.h"
 #include "engine/render/render_system_win32.h"
@@ -40,13 +41,17 @@ void ReadMouse(CameraFrame& frame) {
   }
   frame.bFreeLook = pMouse->IsActionActive(ACTION_FREE_LOOK);
   frame.bMouseLook = pMouse->IsMouseLookActive();
-  frame.bHalted = pMouse->IsModalOpen();
+  // During the fireworks the camera stays where it was.
+  frame.bHalted =
+      pMouse->IsModalOpen() || Cinematograph::Instance()->IsPlaying(Cinematograph::PLAY_FIREWORKS);
   frame.bPickBlocked = !pMouse->IsLocalTurn() || (s_fnPickBlocked && s_fnPickBlocked());
 }
 
 CameraFrame ReadCameraFrame() {
+  static Mat4 s_PathView;
   CameraFrame frame;
   ReadMouse(frame);
+  if (Cinematograph::Instance()->GetViewMatrix(&s_PathView)) frame.pPathView = &s_PathView;
   uint32_t nWidth, nHeight;
   BackBufferSize(nWidth, nHeight);
   frame.fBufferWidth = static_cast<float>(nWidth);
@@ -84,14 +89,16 @@ void Resize() {
 
 void PubHallInitAds() { Advertiser::Instance()->Init(*AdLinkWin32::Instance()); }
 
-void PubHallSetLimits(uint32_t nGameKind) { CameraLimits::Instance()->Setup(nGameKind); }
+void PubHallSetLimits(const GameKindMeaning& kind) {
+  CameraLimits::Instance()->Setup(kind.eLimits);
+}
 
-void PubHallBuild(uint32_t nGameKind, uint8_t nRoomType, const CameraBoard& board,
+void PubHallBuild(const GameKindMeaning& kind, uint8_t nRoomType, const CameraBoard& board,
                   const std::function<void()>& fnBuildGameView) {
   static RoomResourcesWin32 s_Resources;
   const CameraLimits* pLimits = CameraLimits::Instance();
   RoomContext context;
-  context.Site = {nGameKind, board.fCentreX, board.fCentreZ, pLimits->m_fOffsetA,
+  context.Site = {kind.eRoom, board.fCentreX, board.fCentreZ, pLimits->m_fOffsetA,
                   pLimits->m_fOffsetB};
   context.pResources = &s_Resources;
   context.pAds = Advertiser::Instance();
@@ -113,6 +120,7 @@ void PubHallStart(RenderSystem& render) {
   Advertiser::Instance()->Start(pCamera->GetBoard().fCentreX, pLimits->m_fOffsetA,
                                 pLimits->m_fOffsetB);
   FrameUpdate& frame = render.GetFrameUpdate();
+  CinematographHookFrame(frame);
   frame.SetHook(STEP_CAMERA, [&render](float) {
     s_Window = render.ReadWindowState();
     Camera::Instance()->Update(ReadCameraFrame());
@@ -131,7 +139,9 @@ void PubHallStart(RenderSystem& render) {
   });
 }
 
-void PubHallSetPickBlock(std::function<bool()> fnBlocked) { s_fnPickBlocked = std::move(fnBlocked); }
+void PubHallSetPickBlock(std::function<bool()> fnBlocked) {
+  s_fnPickBlocked = std::move(fnBlocked);
+}
 
 void PubHallStatistics(std::vector<uint32_t>& arrStatistics) {
   Advertiser::Instance()->GetStatistics(arrStatistics);

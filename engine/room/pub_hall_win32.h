@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
+#include "engine/game_kind/game_kind.h"
 
 class RenderSystem;
 
 void PubHallInitAds();
-void PubHallSetLimits(uint32_t nGameKind);
-void PubHallBuild(uint32_t nGameKind, uint8_t nRoomType, const CameraBoard& board,
+// The kind's row in the client's table chooses the camera limits and the room.
+void PubHallSetLimits(const GameKindMeaning& kind);
+void PubHallBuild(const GameKindMeaning& kind, uint8_t nRoomType, const CameraBoard& board,
                   const std::function<void()>& fnBuildGameView);
-// After the render system exists: camera, clipper bounds, ad boards, frame hooks.
+// After the render system exists: camera, clipper bounds, ad boards, frame hooks (the
+// camera path's among them).
 void PubHallStart(RenderSystem& render);
 // Besides a remote side to move, the game view may hold the camera's picking (while its
 // pieces move).

@@ -8,9 +8,15 @@
 #include "engine/resources/render_resource_d3d9_win32.h"
 #include "engine/resources/resource_library.h"
 
-RenderResource* RoomResourcesWin32::GetMesh(const std::string& strName) { return ::GetMesh(strName); }
-RenderResource* RoomResourcesWin32::GetTexture(const std::string& strName) { return ::GetTexture(strName); }
-RenderResource* RoomResourcesWin32::GetEffect(const std::string& strName) { return ::GetEffect(strName); }
+RenderResource* RoomResourcesWin32::GetMesh(const std::string& strName) {
+  return ::GetMesh(strName);
+}
+RenderResource* RoomResourcesWin32::GetTexture(const std::string& strName) {
+  return ::GetTexture(strName);
+}
+RenderResource* RoomResourcesWin32::GetEffect(const std::string& strName) {
+  return ::GetEffect(strName);
+}
 
 void RoomResourcesWin32::SetCurrentEffect(RenderResource* pEffect) {
   ResourceLibrary::Instance()->SetCurrentEffect(pEffect);

@@ -1,6 +1,7 @@
 // The pub hall as data: the 137 mesh objects of the room in the order they are built,
 // with mesh, technique, subsets, textures, placement and clip flags, and the ad slot of
-// each board that can show ads. The scene builder turns this into scene items.
+// each board that can show ads, as the object lines of data/manifest/resource_names.txt
+// give them. The scene builder turns this into scene items.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,6 @@
 enum ROOM_PLACEMENT { PLACE_ROOM, PLACE_PODIUM, PLACE_SHELF };
 
 constexpr int32_t CLIP_NOT_REGISTERED = -1;
-constexpr uint32_t GAME_KIND_BACKGAMMON_ROOM = 10;
 constexpr const char* LEG_REFLECT_GROUP = "GroupRenderLegReflect";
 // The group follows this many objects (the podium top).
 constexpr size_t LEG_REFLECT_GROUP_AFTER = 1;
@@ -50,4 +50,5 @@ struct RoomPlacements {
   Mat4 matRoom, matPodium, matShelf;
 };
 // fCentreX/Z: the board centre; fOffsetA/B: the camera limits' offsets.
-RoomPlacements ComputeRoomPlacements(float fCentreX, float fCentreZ, float fOffsetA, float fOffsetB);
+RoomPlacements ComputeRoomPlacements(float fCentreX, float fCentreZ, float fOffsetA,
+                                     float fOffsetB);

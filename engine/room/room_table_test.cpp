@@ -11,7 +11,8 @@ const char* PlacementName(ROOM_PLACEMENT e) {
   return e == PLACE_PODIUM ? "podium" : e == PLACE_SHELF ? "shelf" : "room";
 }
 
-// One line an object: mesh|technique|subsets|subset=texture,...|placement|clip|group:kind:cell:dummy
+// One line an object:
+// mesh|technique|subsets|subset=texture,...|placement|clip|group:kind:cell:dummy
 std::vector<std::string> Snapshot(const std::vector<RoomObject>& arrObjects) {
   std::vector<std::string> arrLines;
   for (const RoomObject& o : arrObjects) {
@@ -21,25 +22,29 @@ std::vector<std::string> Snapshot(const std::vector<RoomObject>& arrObjects) {
       line << (i ? "," : "") << o.arrTextures[i].first << '=' << o.arrTextures[i].second;
     line << '|' << PlacementName(o.ePlacement) << '|' << o.nClipFlags << '|';
     if (o.Ad.nGroup)
-      line << o.Ad.nGroup << ':' << o.Ad.nKind << ':' << o.Ad.nPreferredCell << ':' << o.Ad.strDummyMesh;
+      line << o.Ad.nGroup << ':' << o.Ad.nKind << ':' << o.Ad.nPreferredCell << ':'
+           << o.Ad.strDummyMesh;
     arrLines.push_back(line.str());
   }
   return arrLines;
 }
 
+// The object lines of the resource list, without their keyword.
 std::vector<std::string> ExpectedLines() {
-  std::ifstream file(std::string(LUDO_ROOM_TESTDATA) + "/room_expected.txt");
+  std::ifstream file(LUDO_RESOURCE_NAMES);
   std::vector<std::string> arrLines;
-  for (std::string strLine; std::getline(file, strLine);) arrLines.push_back(strLine);
+  for (std::string strLine; std::getline(file, strLine);)
+    if (strLine.rfind("object ", 0) == 0) arrLines.push_back(strLine.substr(7));
   return arrLines;
 }
 
-TEST(RoomTable, BoardGamesRoomMatchesTheTypedTable) {
+TEST(RoomTable, BoardGamesRoomMatchesTheResourceListsObjects) {
   std::vector<std::string> arrExpected = ExpectedLines();
   ASSERT_EQ(arrExpected.size(), ROOM_OBJECT_COUNT);
   std::vector<std::string> arrActual = Snapshot(RoomObjects(false, 0));
   ASSERT_EQ(arrActual.size(), ROOM_OBJECT_COUNT);
-  for (size_t i = 0; i < ROOM_OBJECT_COUNT; ++i) EXPECT_EQ(arrActual[i], arrExpected[i]) << "object " << i + 1;
+  for (size_t i = 0; i < ROOM_OBJECT_COUNT; ++i)
+    EXPECT_EQ(arrActual[i], arrExpected[i]) << "object " << i + 1;
 }
 
 TEST(RoomTable, BackgammonAndTheSecondPosterSetChangeOnlyThePodiumTopAndPosters) {
@@ -52,7 +57,8 @@ TEST(RoomTable, BackgammonAndTheSecondPosterSetChangeOnlyThePodiumTopAndPosters)
     if (arrBase[i] != arrOther[i]) arrChanged.push_back(i);
   EXPECT_EQ(arrChanged, (std::vector<size_t>{0, 91, 92, 93}));
   EXPECT_EQ(arrObjects[0].strMesh, "Backgammon/Podium_top_backgammon");
-  const char* arrPosters[] = {"txtr_poster_1x1_01", "txtr_poster_1x1_05", "txtr_poster_1x1_06", "txtr_poster_1x1_07"};
+  const char* arrPosters[] = {"txtr_poster_1x1_01", "txtr_poster_1x1_05", "txtr_poster_1x1_06",
+                              "txtr_poster_1x1_07"};
   for (int n = 0; n < 4; ++n) EXPECT_EQ(arrObjects[90 + n].arrTextures[0].second, arrPosters[n]);
 }
 
@@ -62,7 +68,8 @@ TEST(RoomTable, EveryObjectButTheFloorIsClippedAndTwelveBoardsShowAds) {
   for (const RoomObject& o : arrObjects) {
     nClipped += o.nClipFlags != CLIP_NOT_REGISTERED;
     nAds += o.Ad.nGroup != 0;
-    for (const auto& [nSubset, strName] : o.arrTextures) EXPECT_LT(nSubset, o.nSubsets) << o.strMesh;
+    for (const auto& [nSubset, strName] : o.arrTextures)
+      EXPECT_LT(nSubset, o.nSubsets) << o.strMesh;
   }
   EXPECT_EQ(nClipped, 136u);
   EXPECT_EQ(nAds, 12u);
@@ -81,9 +88,10 @@ TEST(RoomTable, EffectAndPlacementsFollowTheGameKind) {
               (std::vector<float>{120.0f, c.fRoomY, c.fOffsetB}));
     EXPECT_EQ((std::vector<float>{p.matPodium.m[12], p.matPodium.m[13], p.matPodium.m[14]}),
               (std::vector<float>{120.0f, c.fRoomY, 340.0f}));
-    EXPECT_EQ((std::vector<float>{p.matShelf.m[0], p.matShelf.m[5], p.matShelf.m[10], p.matShelf.m[12],
-                                  p.matShelf.m[13], p.matShelf.m[14]}),
-              (std::vector<float>{0.95f, 0.9f, 1.0f, 120.0f, c.fRoomY + 140.0f, c.fOffsetB - 80.0f}));
+    EXPECT_EQ(
+        (std::vector<float>{p.matShelf.m[0], p.matShelf.m[5], p.matShelf.m[10], p.matShelf.m[12],
+                            p.matShelf.m[13], p.matShelf.m[14]}),
+        (std::vector<float>{0.95f, 0.9f, 1.0f, 120.0f, c.fRoomY + 140.0f, c.fOffsetB - 80.0f}));
   }
 }
 

@@ -60,7 +60,7 @@ int PosterSetOf(const char* szText) {
 
 bool SceneBuilder::BuildScene(int32_t nRoomType, RoomContext& context) {
   m_nRoomType = nRoomType < 1 ? nRoomType : 0;  // one room for every type
-  bool bBackgammon = context.Site.nGameKind == GAME_KIND_BACKGAMMON_ROOM;
+  bool bBackgammon = context.Site.eRoom == ROOM_BACKGAMMON;
   context.pResources->SetCurrentEffect(context.pResources->GetEffect(RoomEffectName(bBackgammon)));
   BuildRoom(context);
   if (context.fnBuildGameView) context.fnBuildGameView();
@@ -74,8 +74,7 @@ bool SceneBuilder::BuildRoom(RoomContext& context) {
   for (const std::string& strName : RoomPreloadTextures()) context.pResources->GetTexture(strName);
   int nPosterSet = RandomInt(0, 1);  // drawn even when chosen: later draws stay the same
   if (context.nPosterSet == 0 || context.nPosterSet == 1) nPosterSet = context.nPosterSet;
-  std::vector<RoomObject> arrObjects =
-      RoomObjects(site.nGameKind == GAME_KIND_BACKGAMMON_ROOM, nPosterSet);
+  std::vector<RoomObject> arrObjects = RoomObjects(site.eRoom == ROOM_BACKGAMMON, nPosterSet);
   for (size_t i = 0; i < arrObjects.size(); ++i) {
     MakeObject(arrObjects[i], PlacementOf(placements, arrObjects[i].ePlacement), context);
     if (i + 1 == LEG_REFLECT_GROUP_AFTER) GetRenderItem(context.pRoot, LEG_REFLECT_GROUP);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/singleton.h"
+#include "engine/game_kind/game_kind.h"
 #include "engine/room/room_table.h"
 
 class AdBoardBinder;
@@ -28,7 +29,7 @@ class RoomResources {
 };
 
 struct RoomSite {
-  uint32_t nGameKind = 0;
+  RoomVariant eRoom = ROOM_BOARD_GAMES;
   float fCentreX = 0, fCentreZ = 0;  // the board centre the game view reports
   float fOffsetA = 0, fOffsetB = 0;  // the camera limits' offsets
 };

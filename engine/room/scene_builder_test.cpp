@@ -59,9 +59,9 @@ class FakeAds : public AdBoardBinder {
 };
 
 struct SceneFixture : ::testing::Test {
-  void Build(uint32_t nGameKind, int32_t nRoomType = 0) {
+  void Build(RoomVariant eRoom, int32_t nRoomType = 0) {
     ads.m_pResources = &resources;
-    context.Site = {nGameKind, 120.0f, 340.0f, -1000.0f, -1000.0f};
+    context.Site = {eRoom, 120.0f, 340.0f, -1000.0f, -1000.0f};
     context.pResources = &resources;
     context.pAds = &ads;
     context.pClipper = &clipper;
@@ -84,7 +84,7 @@ struct SceneFixture : ::testing::Test {
 };
 
 TEST_F(SceneFixture, BuildsTheRoomItemsTheGroupAndTheClipItemsBeforeTheGameView) {
-  Build(5);
+  Build(ROOM_BOARD_GAMES);
   ASSERT_EQ(pRoot->GetChildren().size(), ROOM_OBJECT_COUNT + 1);
   EXPECT_EQ(nChildrenAtGameView, ROOM_OBJECT_COUNT + 1);
   EXPECT_EQ(Child(1), nullptr);  // the leg-reflection group follows the podium top
@@ -108,13 +108,13 @@ TEST_F(SceneFixture, BuildsTheRoomItemsTheGroupAndTheClipItemsBeforeTheGameView)
 }
 
 TEST_F(SceneFixture, BackgammonTakesItsEffectAndPodiumTop) {
-  Build(10);
+  Build(ROOM_BACKGAMMON);
   EXPECT_EQ(resources.m_pEffect->GetName(), "Backgammon/backgammon_pubhall.fx");
   EXPECT_EQ(Child(0)->m_pMesh->GetName(), "Backgammon/Podium_top_backgammon");
 }
 
 TEST_F(SceneFixture, BoardsWithAnImageShowItAndRegisterTheirDummyFace) {
-  Build(5);
+  Build(ROOM_BOARD_GAMES);
   EXPECT_EQ(ads.m_arrAsked, (std::vector<uint32_t>{31001, 31002, 31003, 31004, 31005, 31006, 31007,
                                                    31008, 22009, 22010, 22012, 22011}));
   EXPECT_EQ(ads.m_arrBoards, (std::vector<std::pair<std::string, uint32_t>>{
@@ -136,7 +136,7 @@ TEST_F(SceneFixture, ChosenPosterSetShowsOnTheSmallBoards) {
       {"txtr_poster_1x1_01", "txtr_poster_1x1_05", "txtr_poster_1x1_06", "txtr_poster_1x1_07"}};
   for (int nSet : {0, 1}) {
     context.nPosterSet = nSet;
-    Build(5);
+    Build(ROOM_BOARD_GAMES);
     std::vector<std::string> arrPosters;
     for (size_t i = 0; i < pRoot->GetChildren().size(); ++i)
       if (RenderMeshItem* p = Child(i);
@@ -173,7 +173,7 @@ std::vector<std::string> DescribeItems(const RenderGroup& root, size_t nFirst, s
 
 TEST_F(SceneFixture, EveryRoomTypeBuildsTheSameRoom) {
   std::srand(1);  // the same poster set each time
-  Build(5, 7);
+  Build(ROOM_BOARD_GAMES, 7);
   EXPECT_EQ(builder.GetRoomType(), 0);
   const size_t nPerBuild = pRoot->GetChildren().size();
   const std::vector<std::string> arrFirst = DescribeItems(*pRoot, 0, nPerBuild);

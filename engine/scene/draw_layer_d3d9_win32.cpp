@@ -1,11 +1,11 @@
 #include "engine/scene/draw_layer_d3d9_win32.h"
 
-#include "engine/render_context/render_context_win32.h"
+#include "engine/render_base/render_device_win32.h"
 #include "engine/resources/render_resource_d3d9_win32.h"
 
 namespace {
 
-IDirect3DDevice9* Device() { return RenderContext::Instance()->GetDevice(); }
+IDirect3DDevice9* Device() { return RenderDevice::Current()->GetDevice(); }
 
 const D3DMATRIX* AsMatrix(const Matrix4& m) { return reinterpret_cast<const D3DMATRIX*>(m.m); }
 
@@ -109,9 +109,18 @@ void DrawLayerD3D9::DrawString(RenderResource& font, const std::string& strText,
   ++m_Counts.nDraws;
 }
 
+// In object space the sprites are drawn by this layer under the device's transforms and
+// the item's render states; the sprite object of this Wine would draw them in screen
+// pixels with its own states, whatever the flags.
 bool DrawLayerD3D9::BeginSprites(RenderResource& sprite, uint32_t nFlags) {
   ID3DXSprite* pSprite = static_cast<RenderResourceSprite&>(sprite).GetSprite();
   if (!pSprite) return false;
+  m_bObjectSpace = (nFlags & SPRITE_OBJECTSPACE) != 0;
+  if (m_bObjectSpace) {
+    m_arrSpriteVertices.clear();
+    m_pSpriteTexture = nullptr;
+    return true;
+  }
   pSprite->SetWorldViewLH(nullptr, nullptr);
   return SUCCEEDED(pSprite->Begin(nFlags));
 }
@@ -123,12 +132,45 @@ void DrawLayerD3D9::DrawSprite(RenderResource& sprite, RenderResource& texture,
   auto* pTexture =
       static_cast<IDirect3DTexture9*>(static_cast<D3DResource&>(texture).GetBaseTexture());
   if (!pSprite || !pTexture) return;
+  ++m_Counts.nDraws;
+  if (m_bObjectSpace) {
+    D3DSURFACE_DESC desc = {};
+    if (FAILED(pTexture->GetLevelDesc(0, &desc))) return;
+    if (pTexture != m_pSpriteTexture) FlushObjectSpaceSprites();
+    m_pSpriteTexture = pTexture;
+    AppendSpriteQuad(m_arrSpriteVertices, transform, float(desc.Width), float(desc.Height),
+                     fCentreX, fCentreY, nArgb);
+    return;
+  }
   pSprite->SetTransform(reinterpret_cast<const D3DXMATRIX*>(transform.m));
   const D3DXVECTOR3 centre(fCentreX, fCentreY, 0.0f);
   pSprite->Draw(pTexture, nullptr, &centre, nullptr, nArgb);
-  ++m_Counts.nDraws;
 }
 
 void DrawLayerD3D9::EndSprites(RenderResource& sprite) {
+  if (m_bObjectSpace) {
+    FlushObjectSpaceSprites();
+    m_bObjectSpace = false;
+    return;
+  }
   if (ID3DXSprite* pSprite = static_cast<RenderResourceSprite&>(sprite).GetSprite()) pSprite->End();
+}
+
+static_assert(sizeof(SpriteVertex) == 24,
+              "the device reads 24-byte position-colour-texel vertices");
+
+// Stage 0 gets its texture back afterwards: items that bind none draw with their parent's.
+void DrawLayerD3D9::FlushObjectSpaceSprites() {
+  if (m_arrSpriteVertices.empty() || !m_pSpriteTexture) return;
+  IDirect3DDevice9* pDevice = Device();
+  IDirect3DBaseTexture9* pBound = nullptr;
+  pDevice->GetTexture(0, &pBound);
+  CommitIfInPass();
+  pDevice->SetTexture(0, m_pSpriteTexture);
+  pDevice->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+  pDevice->DrawPrimitiveUP(D3DPT_TRIANGLELIST, UINT(m_arrSpriteVertices.size() / 3),
+                           m_arrSpriteVertices.data(), sizeof(SpriteVertex));
+  pDevice->SetTexture(0, pBound);
+  if (pBound) pBound->Release();
+  m_arrSpriteVertices.clear();
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/scene/draw_layer.h"
+#include "engine/scene/sprite_quad.h"
+
+struct IDirect3DTexture9;
 
 // What one scene walk asked of the effect and the device, for the frame-cost trace.
 struct DrawCallCounts {
@@ -43,5 +46,11 @@ class DrawLayerD3D9 : public DrawLayer {
   // nothing it did not begin.
   std::vector<bool> m_arrBegun;
   std::vector<bool> m_arrPassOpen;
+  // An object-space sprite batch is drawn here, not by the sprite object: its triangles
+  // for the one texture they share.
+  bool m_bObjectSpace = false;
+  std::vector<SpriteVertex> m_arrSpriteVertices;
+  IDirect3DTexture9* m_pSpriteTexture = nullptr;
   void CommitIfInPass();
+  void FlushObjectSpaceSprites();
 };

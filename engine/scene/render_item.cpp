@@ -22,6 +22,19 @@ bool RenderItem::SetTexture(RenderResource* pTexture, size_t nIndex) {
   return true;
 }
 
+void RenderItem::SetPosition(float x, float y, float z, bool bReset) {
+  if (bReset) m_matWorld = Matrix4{};
+  m_matWorld.m[12] = x;
+  m_matWorld.m[13] = y;
+  m_matWorld.m[14] = z;
+}
+
+void RenderItem::SetPositionRotation(Vec3 position, Vec3 angles) {
+  const Mat4 rotation = MatrixRotationYawPitchRoll(angles.y, angles.x, angles.z);
+  std::copy(std::begin(rotation.m), std::end(rotation.m), m_matWorld.m);
+  SetPosition(position.x, position.y, position.z, false);
+}
+
 uint32_t RenderItem::BeginEffect(DrawLayer& layer) {
   if (m_strTechnique.empty()) return 0;
   uint32_t nPasses = layer.BeginTechnique(m_strTechnique, m_nEffectFlags);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/draw_layer.h"
+#include "engine/vecmath/vec_math.h"
 
 class RenderResource;
 
@@ -28,6 +29,11 @@ class RenderItem {
 
   void SetTechnique(const std::string& strTechnique, uint32_t nEffectFlags);
   bool SetTexture(RenderResource* pTexture, size_t nIndex);
+  // The translation row of the world matrix; with bReset the rest becomes the identity.
+  void SetPosition(float x, float y, float z, bool bReset);
+  // The world matrix from angles (x pitch, y yaw, z roll; yaw, pitch, roll order) and a
+  // position.
+  void SetPositionRotation(Vec3 position, Vec3 angles);
 
   // Texture-transform bits.
   static constexpr uint8_t TT_STAGE1_FROM_A = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/resources/render_resource.h"
@@ -208,3 +209,23 @@ TEST(ItemGetters, EveryCallMakesAnItemAndNamesRegisterOnce) {
 }
 
 }  // namespace
+
+// A position keeps the turn unless reset; a pose puts the turn first, then the position,
+// so the item's own forward axis ends where yaw, pitch and roll send it.
+TEST(RenderItem, PositionKeepsOrResetsTheTurnAndPoseTurnsBeforeItMoves) {
+  RenderItem item;
+  item.SetPositionRotation({10, 20, 30}, {0, 3.14159265f / 2, 0});
+  const Vec3 forward = TransformCoord({0, 0, 1}, Mat4{});
+  Mat4 world;
+  std::copy(std::begin(item.m_matWorld.m), std::end(item.m_matWorld.m), world.m);
+  const Vec3 turned = TransformCoord(forward, world);
+  EXPECT_NEAR(turned.x, 11.0f, 1e-5f);  // yaw a quarter turn: +z becomes +x
+  EXPECT_NEAR(turned.y, 20.0f, 1e-5f);
+  EXPECT_NEAR(turned.z, 30.0f, 1e-5f);
+  item.SetPosition(1, 2, 3, false);
+  EXPECT_NEAR(item.m_matWorld.m[2], -1.0f, 1e-6f);  // the turn stays
+  EXPECT_EQ(item.m_matWorld.m[12], 1.0f);
+  item.SetPosition(4, 5, 6, true);
+  const float arrExpected[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 5, 6, 1};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(item.m_matWorld.m[i], arrExpected[i]) << i;
+}

@@ -8,13 +8,15 @@ TEST(GameResultRecord, EncodesTwentyLittleEndianBytes) {
   GameResultRecord record;
   record.nValue = 12345;
   record.nReason = GAME_OVER_FINISHED;
-  const std::array<uint8_t, 20> arrExpected = {0x39, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const std::array<uint8_t, 20> arrExpected = {0x39, 0x30, 0, 0, 0, 0, 0, 0, 0, 0,
+                                               0,    0,    0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(record.Encode(), arrExpected);
 
   record.nValue = -2;
   record.nReason = GAME_OVER_TIMEOUT;
   record.arrExtra[2] = 0x01020304;
-  const std::array<uint8_t, 20> arrNegative = {0xFE, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1};
+  const std::array<uint8_t, 20> arrNegative = {0xFE, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0, 0,
+                                               0,    0,    0,    0,    0, 0, 4, 3, 2, 1};
   EXPECT_EQ(record.Encode(), arrNegative);
 }
 

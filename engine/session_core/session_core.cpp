@@ -52,7 +52,8 @@ void SessionCore::StartLeadTimer() {
   Check(nPrevious != TIMER_STARTED, "state_prev != TIMER_STARTED");
   m_Services.pUi->UpdatePane(PANE_TIMER);
   Check(!m_TimerLead.HasTimer(), "m_hTimerLead == NULL");
-  const uint32_t nSeconds = m_PlayerRecord.m_nSecondsLeft > 0 ? static_cast<uint32_t>(m_PlayerRecord.m_nSecondsLeft) : 0;
+  const uint32_t nSeconds =
+      m_PlayerRecord.m_nSecondsLeft > 0 ? static_cast<uint32_t>(m_PlayerRecord.m_nSecondsLeft) : 0;
   const uint32_t nMilliseconds = nSeconds * 1000u;  // at most 65535 s from the 16-bit field
   if (nMilliseconds == 0) {
     m_TimerLead.StartWithoutLimit();

@@ -14,8 +14,8 @@
 class ExpiryRelay;
 class TimerQueuePort;
 
-constexpr int32_t PANE_SCORE = 0;
-constexpr int32_t PANE_TIMER = 1;
+// The solo clients' score pane shares slot 0 with the board client's turn pane.
+constexpr int32_t PANE_SCORE = PANE_TURN;
 
 struct PlayerRecord {
   std::string m_strName;
@@ -32,9 +32,9 @@ struct SessionSetup {
   std::string strSide0Name;
   uint8_t nFirstShooter = 0;
   uint8_t nNumOfSets = 1;
-  uint32_t nPlayMode = 0;      // byte at offset 68
-  uint32_t nNextStake = 0;     // word at offset 70
-  int32_t nStake = 0;          // low word at offset 56
+  uint32_t nPlayMode = 0;   // byte at offset 68
+  uint32_t nNextStake = 0;  // word at offset 70
+  int32_t nStake = 0;       // low word at offset 56
   uint32_t nSecondsPerGame = 0;
   int32_t nGameId = 0;
 };
@@ -61,7 +61,8 @@ class SessionCore {
   void StopLeadTimer();
   // Main thread, after the timer's callback decided the expiry.
   void OnLeadTimerExpired();
-  virtual void GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage, const uint32_t* pExtra) = 0;
+  virtual void GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage,
+                        const uint32_t* pExtra) = 0;
   void GameOverFromNet(uint32_t nReason, int32_t nValue, const uint32_t* pExtra);
   void AddScore(int32_t nPoints);
 

@@ -87,7 +87,8 @@ TEST_F(SessionCoreTest, SoftChecksReportAndGoOn) {
   m_Session.StartLeadTimer();
   m_Session.StartLeadTimer();
   EXPECT_EQ(m_Fakes.ui.m_arrFailedChecks,
-            (std::vector<std::string>{"!m_bGameStarted", "bTimerOk", "state_prev != TIMER_STARTED", "bTimerOk"}));
+            (std::vector<std::string>{"!m_bGameStarted", "bTimerOk", "state_prev != TIMER_STARTED",
+                                      "bTimerOk"}));
 }
 
 TEST_F(SessionCoreTest, LobbyNoticesOpenTheWindowAtMostTwice) {

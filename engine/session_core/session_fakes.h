@@ -28,7 +28,9 @@ class FakeSessionUi : public SessionUi {
   void ActivateRenderWindow() override { ++m_nActivations; }
   void HideModalWindows() override { ++m_nModalsHidden; }
   void ShowError(const char* szText) override { m_arrErrors.push_back(szText); }
-  void ReportFailedCheck(const char* szExpression) override { m_arrFailedChecks.push_back(szExpression); }
+  void ReportFailedCheck(const char* szExpression) override {
+    m_arrFailedChecks.push_back(szExpression);
+  }
   bool IsRoomFlyInPlaying() override { return false; }
   std::vector<int32_t> m_arrOpened;
   std::vector<int32_t> m_arrShown;

@@ -3,6 +3,7 @@
 // these with the real ones; tests with fakes.
 #include <cstdint>
 
+#include "engine/base/ui_ids.h"
 #include "engine/session_core/game_result_record.h"
 
 class SessionLobby {
@@ -11,8 +12,6 @@ class SessionLobby {
   virtual bool IsNetMode() = 0;
   virtual void SendGameResult(const GameResultRecord& record) = 0;
 };
-
-constexpr int32_t WND_GAME_OVER = 2;
 
 class SessionUi {
  public:

@@ -44,7 +44,7 @@ struct PropertyDef {
 // index, loaded from the store when the singleton is built and written back only
 // when a caller asks for it.
 class GameProperty : public SingletonBase {
-public:
+ public:
   static GameProperty* Instance();
 
   // Set-up before the first Instance() call; false (and no effect) once it is built.
@@ -70,7 +70,7 @@ public:
   // Takes over every property stored as a 4-byte DWORD; the others keep their value.
   void Load();
 
-private:
+ private:
   struct Property {
     std::string strName;
     uint32_t nValue;

@@ -17,16 +17,18 @@ std::vector<uint32_t> ValuesOf(const GameProperty& properties) {
   return arrValues;
 }
 
-const std::vector<uint32_t> DEFAULTS = {1, 1, 1, 15, 1, 0, 0, 0, 1, 2, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+const std::vector<uint32_t> DEFAULTS = {1, 1, 1, 15, 1, 0, 0, 0, 1, 2, 1,
+                                        0, 0, 1, 0,  0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
 TEST(GameProperty, EmptyStoreGivesTheDefaultsUnderTheStoredNames) {
   const char* arrNames[NUM_ENGINE_PROPERTIES] = {
-      "IsFullSceen", "IsSounds",      "IsChatPane",      "CueSpeed",       "CtrlScheme",   "CtrlSpeed",
-      "Screen3DRes", "Is3DAntialias", "IsShowPanes",     "CamAfterShot",   "IsShowHotKeys", "IsLowGraphics",
-      "CounterGames", "CamFreeModeType", "CamAimModeType", "ChatLocked",   "ChatSndMute",  "ChatSmilesOff",
-      "ChatMimimized", "LastGameID",  "D3DLowMemory"};
+      "IsFullSceen",   "IsSounds",      "IsChatPane",    "CueSpeed",        "CtrlScheme",
+      "CtrlSpeed",     "Screen3DRes",   "Is3DAntialias", "IsShowPanes",     "CamAfterShot",
+      "IsShowHotKeys", "IsLowGraphics", "CounterGames",  "CamFreeModeType", "CamAimModeType",
+      "ChatLocked",    "ChatSndMute",   "ChatSmilesOff", "ChatMimimized",   "LastGameID",
+      "D3DLowMemory"};
   MemoryStore store;
   GameProperty properties(&store);
   ASSERT_EQ(properties.Count(), uint32_t(NUM_ENGINE_PROPERTIES));

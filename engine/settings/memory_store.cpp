@@ -4,7 +4,8 @@
 
 std::optional<uint32_t> MemoryStore::ReadDword(const std::string& strName) const {
   auto it = m_mapValues.find(strName);
-  if (it == m_mapValues.end() || it->second.nType != STORE_TYPE_DWORD || it->second.arrBytes.size() != 4)
+  if (it == m_mapValues.end() || it->second.nType != STORE_TYPE_DWORD ||
+      it->second.arrBytes.size() != 4)
     return std::nullopt;
   uint32_t nValue;
   std::memcpy(&nValue, it->second.arrBytes.data(), sizeof(nValue));
@@ -12,8 +13,7 @@ std::optional<uint32_t> MemoryStore::ReadDword(const std::string& strName) const
 }
 
 bool MemoryStore::WriteDwords(std::span<const NamedValue> arrValues) {
-  if (!m_bWritable)
-    return false;
+  if (!m_bWritable) return false;
   for (const NamedValue& value : arrValues) {
     std::vector<uint8_t> arrBytes(4);
     std::memcpy(arrBytes.data(), &value.nValue, 4);
@@ -23,6 +23,7 @@ bool MemoryStore::WriteDwords(std::span<const NamedValue> arrValues) {
   return true;
 }
 
-void MemoryStore::SetRaw(const std::string& strName, uint32_t nType, std::vector<uint8_t> arrBytes) {
+void MemoryStore::SetRaw(const std::string& strName, uint32_t nType,
+                         std::vector<uint8_t> arrBytes) {
   m_mapValues[strName] = {nType, std::move(arrBytes)};
 }

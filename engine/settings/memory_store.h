@@ -8,11 +8,16 @@
 
 // Value types as the registry numbers them, so a test can store what a user might
 // have put in the registry by hand.
-enum : uint32_t { STORE_TYPE_STRING = 1, STORE_TYPE_BINARY = 3, STORE_TYPE_DWORD = 4, STORE_TYPE_QWORD = 11 };
+enum : uint32_t {
+  STORE_TYPE_STRING = 1,
+  STORE_TYPE_BINARY = 3,
+  STORE_TYPE_DWORD = 4,
+  STORE_TYPE_QWORD = 11
+};
 
 // A settings store in memory, for native tests and for programs without a registry.
 class MemoryStore : public SettingsStore {
-public:
+ public:
   struct RawValue {
     uint32_t nType;
     std::vector<uint8_t> arrBytes;
@@ -28,7 +33,7 @@ public:
   void SetWritable(bool bWritable) { m_bWritable = bWritable; }
   int WriteCount() const { return m_nWrites; }
 
-private:
+ private:
   std::map<std::string, RawValue> m_mapValues;
   bool m_bWritable = true;
   int m_nWrites = 0;

@@ -6,7 +6,7 @@
 
 // Settings as REG_DWORD values under one key of HKEY_LOCAL_MACHINE.
 class RegistryStore : public SettingsStore {
-public:
+ public:
   explicit RegistryStore(std::string strKeyPath) : m_strKeyPath(std::move(strKeyPath)) {}
 
   std::optional<uint32_t> ReadDword(const std::string& strName) const override;
@@ -14,7 +14,7 @@ public:
 
   const std::string& KeyPath() const { return m_strKeyPath; }
 
-private:
+ private:
   std::string m_strKeyPath;
 };
 

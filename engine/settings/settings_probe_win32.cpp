@@ -8,13 +8,10 @@
 #include "engine/settings/registry_store_win32.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 || !UseRegistrySettings())
-    return 2;
+  if (argc != 2 || !UseRegistrySettings()) return 2;
   GameProperty* pProperties = GameProperty::Instance();
-  if (std::strcmp(argv[1], "save") == 0)
-    return pProperties->Save() ? 0 : 1;
-  if (std::strcmp(argv[1], "print") != 0)
-    return 2;
+  if (std::strcmp(argv[1], "save") == 0) return pProperties->Save() ? 0 : 1;
+  if (std::strcmp(argv[1], "print") != 0) return 2;
   for (uint32_t nId = 0; nId < pProperties->Count(); ++nId)
     std::printf("%s=%u\n", pProperties->GetName(nId).c_str(), pProperties->GetValue(nId));
   return 0;

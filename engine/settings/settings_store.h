@@ -15,7 +15,7 @@ struct NamedValue {
 // exactly as a 32-bit DWORD (type REG_DWORD, 4 bytes); any other type or size
 // counts as absent and the caller keeps its default.
 class SettingsStore {
-public:
+ public:
   virtual ~SettingsStore() = default;
 
   virtual std::optional<uint32_t> ReadDword(const std::string& strName) const = 0;

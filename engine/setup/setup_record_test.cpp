@@ -49,10 +49,8 @@ SetupRecord FilledRecord() {
   record.nTournamentLevel = 2;
   record.nTournamentLevels = 5;
   record.nGameId = 0xDEADBEEF;
-  for (uint32_t i = 0; i < SETUP_NUM_SEEDS; ++i)
-    record.arrSeeds[i] = i * 0x01010101u + 7;
-  for (uint8_t i = 0; i < NUM_OPTIONS; ++i)
-    record.arrOptions[i] = i + 1;
+  for (uint32_t i = 0; i < SETUP_NUM_SEEDS; ++i) record.arrSeeds[i] = i * 0x01010101u + 7;
+  for (uint8_t i = 0; i < NUM_OPTIONS; ++i) record.arrOptions[i] = i + 1;
   return record;
 }
 
@@ -81,9 +79,9 @@ TEST(SetupRecord, NamesAreReadWithinTheirSixteenBytes) {
   const Case arrCases[] = {
       {"\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", ""},
       {"Anna\0\0\0\0\0\0\0\0\0\0\0", "Anna"},
-      {"ab\0cdefghijklmn", "ab"},                     // text after the NUL is not the name
-      {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},        // unterminated: stops at the field's end
-      {"\xC4rger\0\0\0\0\0\0\0\0\0\0", "\xC4rger"},   // ANSI bytes pass unchanged
+      {"ab\0cdefghijklmn", "ab"},                    // text after the NUL is not the name
+      {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},      // unterminated: stops at the field's end
+      {"\xC4rger\0\0\0\0\0\0\0\0\0\0", "\xC4rger"},  // ANSI bytes pass unchanged
   };
   for (const Case& c : arrCases) {
     struct {

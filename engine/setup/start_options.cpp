@@ -7,7 +7,9 @@ void GetStartOptions(uint8_t (&arrOptions)[NUM_OPTIONS]) {
 }
 
 void GetStartOptions(uint8_t (&arrOptions)[NUM_OPTIONS], const GameProperty& properties) {
-  auto lowByte = [&](uint32_t nId) { return static_cast<uint8_t>(properties.GetValue(nId) & 0xFFu); };
+  auto lowByte = [&](uint32_t nId) {
+    return static_cast<uint8_t>(properties.GetValue(nId) & 0xFFu);
+  };
   auto isOne = [&](uint32_t nId) { return static_cast<uint8_t>(properties.GetValue(nId) == 1u); };
   arrOptions[OPT_CTRL_SCHEME] = lowByte(PROP_CTRL_SCHEME);
   arrOptions[OPT_CTRL_SPEED] = lowByte(PROP_CTRL_SPEED);

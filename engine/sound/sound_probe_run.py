@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(TOOLS), "engine", "render"))
 sys.path.insert(0, os.path.join(TOOLS, "databuild", "soundgen"))
 from build_sounds import SOUNDS  # noqa: E402
 from list_library_resources import resource_entries  # noqa: E402
-from lobby_run import ENV  # noqa: E402
+from lobby_run import wine_env  # noqa: E402
 
 PROBE = os.path.join(BUILD, "engine", "sound", "sound_probe.exe")
 WAVES = os.path.join(BUILD, "BuilderData", "Sounds")
@@ -34,7 +34,7 @@ def windows_path(path):
 
 def start_probe(folder, args, trace_name, env=None):
     trace = os.path.join(folder, trace_name)
-    env = dict(env or ENV, LUDO_TRACE=windows_path(trace))
+    env = dict(env or wine_env(), LUDO_TRACE=windows_path(trace))
     process = subprocess.Popen(["wine", PROBE] + args, cwd=folder, env=env,
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     return process, trace
@@ -74,5 +74,5 @@ def wave_sizes():
 
 def set_sounds_setting(value):
     subprocess.run(["wine", "reg", "add", SETTINGS_KEY, "/v", "IsSounds", "/t", "REG_DWORD",
-                    "/d", str(value), "/f"], env=ENV, check=True, stdout=subprocess.DEVNULL,
+                    "/d", str(value), "/f"], env=wine_env(), check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)

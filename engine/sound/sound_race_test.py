@@ -13,21 +13,28 @@ from sound_probe_run import finish_probe, library_sizes, probe_folder, read_text
 from lobby_run import check, done
 
 RUNS = 20
-expected = wave_sizes()
-both_built = 0
-for run in range(RUNS):
-    folder = probe_folder("sound_race_")
-    meeting = f"ludo_sound_race_{os.getpid()}_{run}"
-    probes = [start_probe(folder, ["--meet", meeting], f"trace_{n}.txt") for n in (0, 1)]
-    for n, (process, trace) in enumerate(probes):
-        code, report = finish_probe(process)
-        check(code == 0 and report.get("sounds") == 18 and report.get("available") == 1,
-              f"run {run} client {n}: exit code {code}, {report}, trace: {read_text(trace)}")
-    sizes = library_sizes(folder)
-    check(sizes == expected, f"run {run}: one complete library: {sizes}")
-    leftovers = sorted(set(os.listdir(folder)) - {"BuilderData", "sounds.dat", "trace_0.txt", "trace_1.txt"})
-    check(leftovers == [], f"run {run}: nothing half-made left: {leftovers}")
-    both_built += all(" built: " in read_text(trace) for _, trace in probes)
-    shutil.rmtree(folder, ignore_errors=True)
-print(f"{both_built} of {RUNS} runs had both clients build the library")
-done()
+
+
+def main():
+    expected = wave_sizes()
+    both_built = 0
+    for run in range(RUNS):
+        folder = probe_folder("sound_race_")
+        meeting = f"ludo_sound_race_{os.getpid()}_{run}"
+        probes = [start_probe(folder, ["--meet", meeting], f"trace_{n}.txt") for n in (0, 1)]
+        for n, (process, trace) in enumerate(probes):
+            code, report = finish_probe(process)
+            check(code == 0 and report.get("sounds") == 18 and report.get("available") == 1,
+                  f"run {run} client {n}: exit code {code}, {report}, trace: {read_text(trace)}")
+        sizes = library_sizes(folder)
+        check(sizes == expected, f"run {run}: one complete library: {sizes}")
+        leftovers = sorted(set(os.listdir(folder)) - {"BuilderData", "sounds.dat", "trace_0.txt", "trace_1.txt"})
+        check(leftovers == [], f"run {run}: nothing half-made left: {leftovers}")
+        both_built += all(" built: " in read_text(trace) for _, trace in probes)
+        shutil.rmtree(folder, ignore_errors=True)
+    print(f"{both_built} of {RUNS} runs had both clients build the library")
+    done()
+
+
+if __name__ == "__main__":
+    main()

@@ -12,8 +12,7 @@ ExpiryRelay* ExpiryRelay::Instance() {
 void ExpiryRelay::Add(OneShotTimer* pTimer) { m_arrTimers.push_back(pTimer); }
 
 void ExpiryRelay::Remove(OneShotTimer* pTimer) {
-  m_arrTimers.erase(std::remove(m_arrTimers.begin(), m_arrTimers.end(), pTimer),
-                    m_arrTimers.end());
+  m_arrTimers.erase(std::remove(m_arrTimers.begin(), m_arrTimers.end(), pTimer), m_arrTimers.end());
 }
 
 int ExpiryRelay::CarryOut() {

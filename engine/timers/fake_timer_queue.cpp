@@ -2,8 +2,7 @@
 
 #include <utility>
 
-TimerHandle FakeTimerQueue::Create(uint32_t nMilliseconds, TimerSink* pSink,
-                                   uint32_t nGeneration) {
+TimerHandle FakeTimerQueue::Create(uint32_t nMilliseconds, TimerSink* pSink, uint32_t nGeneration) {
   if (m_bRefuse) return nullptr;
   auto pEntry = std::make_unique<Entry>();
   pEntry->nMilliseconds = nMilliseconds;

@@ -25,16 +25,26 @@ struct TimerRig {
     std::istringstream in(strSteps);
     std::string strStep, strMoves;
     while (in >> strStep) {
-      if (strStep == "start") timer.Start(1000);
-      else if (strStep == "start0") timer.Start(0);
-      else if (strStep == "unlimited") timer.StartWithoutLimit();
-      else if (strStep == "move") strMoves += timer.Claim() ? 'Y' : 'N';
-      else if (strStep == "fire") queue.Fire(queue.CreatedCount() - 1);
-      else if (strStep == "fire0") queue.Fire(0);
-      else if (strStep == "idle") timer.SetState(TIMER_IDLE);
-      else if (strStep == "delete") timer.Delete();
-      else if (strStep == "frame") relay.CarryOut();
-      else ADD_FAILURE() << "unknown step " << strStep;
+      if (strStep == "start")
+        timer.Start(1000);
+      else if (strStep == "start0")
+        timer.Start(0);
+      else if (strStep == "unlimited")
+        timer.StartWithoutLimit();
+      else if (strStep == "move")
+        strMoves += timer.Claim() ? 'Y' : 'N';
+      else if (strStep == "fire")
+        queue.Fire(queue.CreatedCount() - 1);
+      else if (strStep == "fire0")
+        queue.Fire(0);
+      else if (strStep == "idle")
+        timer.SetState(TIMER_IDLE);
+      else if (strStep == "delete")
+        timer.Delete();
+      else if (strStep == "frame")
+        relay.CarryOut();
+      else
+        ADD_FAILURE() << "unknown step " << strStep;
     }
     return strMoves;
   }
@@ -62,8 +72,7 @@ const Interleaving kInterleavings[] = {
     {"NoLimitNeverExpires", "unlimited fire frame move", "Y", 0, TIMER_STOPPED},
     {"IdleClockTakesAMove", "idle move", "Y", 0, TIMER_STOPPED},
     {"ExpiryCarriedOutOnce", "start fire frame frame fire frame", "", 1, TIMER_EXPIRED},
-    {"RestartAfterExpiryExpiresAgain", "start fire frame start fire frame", "", 2,
-     TIMER_EXPIRED},
+    {"RestartAfterExpiryExpiresAgain", "start fire frame start fire frame", "", 2, TIMER_EXPIRED},
 };
 
 class OneShotTimerInterleaving : public ::testing::TestWithParam<Interleaving> {};

@@ -77,9 +77,12 @@ TEST(TimerQueueWin32, MoveRacingTheExpiryHasExactlyOneWinner) {
   RecordProperty("moves", nMoves);
 }
 
+// Under Wine the tick count is a value the server refreshes now and then, so on a busy
+// machine a reading can be tens of milliseconds old: the sleep is long enough that a late
+// reading still tells milliseconds from seconds and microseconds.
 TEST(TickClockWin32, CountsMilliseconds) {
   const uint32_t dwStart = TickClockWin32::Instance()->Now();
-  Sleep(120);
+  Sleep(400);
   const uint32_t dwElapsed = TickClock::Elapsed(dwStart, TickClockWin32::Instance()->Now());
   EXPECT_GE(dwElapsed, 100u);
   EXPECT_LT(dwElapsed, 5000u);

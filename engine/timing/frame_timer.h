@@ -12,7 +12,7 @@ constexpr float MIN_FRAME_STEP = 1.1920929e-07f;
 // the frame rate, sampled about once a second. The render context starts it once
 // the Direct3D object exists and pauses it while the client is paused.
 class FrameTimer : public SingletonBase {
-public:
+ public:
   static FrameTimer* Instance();
   explicit FrameTimer(HighResClock* pClock);
 
@@ -28,7 +28,7 @@ public:
   double GetExactStep() const { return m_fStep; }
   float GetFrameRate() const { return m_fFrameRate; }
 
-private:
+ private:
   HighResTimer m_Timer;
   double m_fTime = 0.0;
   double m_fStep = 0.0;

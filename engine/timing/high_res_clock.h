@@ -5,7 +5,7 @@
 // The time sources a stopwatch reads: the performance counter when the machine has
 // one, else the millisecond clock. A port, so that tests can drive time by hand.
 class HighResClock {
-public:
+ public:
   virtual ~HighResClock() = default;
   virtual bool HasCounter() = 0;        // QueryPerformanceFrequency succeeded
   virtual int64_t Frequency() = 0;      // counts per second

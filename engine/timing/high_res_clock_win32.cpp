@@ -6,7 +6,7 @@
 namespace {
 
 class Win32Clock : public HighResClock {
-public:
+ public:
   bool HasCounter() override { return Frequency() > 0; }
   int64_t Frequency() override {
     LARGE_INTEGER nFrequency;

@@ -14,8 +14,7 @@ int64_t HighResTimer::Reading() const {
 }
 
 int64_t HighResTimer::Now() const {
-  if (!m_bPaused)
-    return Reading();
+  if (!m_bPaused) return Reading();
   return m_bHasPauseInstant ? m_nPauseTicks : m_nLastTicks;
 }
 
@@ -27,15 +26,13 @@ void HighResTimer::Start() {
 }
 
 void HighResTimer::Pause() {
-  if (m_bPaused)
-    return;
+  if (m_bPaused) return;
   m_nPauseTicks = m_nLastTicks = Reading();
   m_bPaused = m_bHasPauseInstant = true;
 }
 
 void HighResTimer::Resume() {
-  if (!m_bPaused)
-    return;
+  if (!m_bPaused) return;
   if (!m_bHasPauseInstant) {  // never started: there is no interval to leave out
     Start();
     return;

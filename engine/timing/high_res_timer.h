@@ -13,7 +13,7 @@
 // It is paused after construction, with no pause instant yet: reading it gives 0
 // until Start, and Start counts from that moment.
 class HighResTimer {
-public:
+ public:
   explicit HighResTimer(HighResClock* pClock = SystemClock());
 
   void Start();
@@ -29,10 +29,12 @@ public:
   // Now in seconds of the source, for measuring intervals between readings.
   double GetAbsolute() const { return ToSeconds(Now()); }
 
-private:
+ private:
   int64_t Reading() const;
   int64_t Now() const;
-  double ToSeconds(int64_t nTicks) const { return static_cast<double>(nTicks) / static_cast<double>(m_nFrequency); }
+  double ToSeconds(int64_t nTicks) const {
+    return static_cast<double>(nTicks) / static_cast<double>(m_nFrequency);
+  }
 
   HighResClock* m_pClock;
   bool m_bCounterAvailable;

@@ -10,14 +10,16 @@ constexpr double TOLERANCE = 1e-6;
 
 // Every case runs in both modes: on the counter and on the millisecond clock.
 class HighResTimerTest : public testing::TestWithParam<bool> {
-protected:
+ protected:
   FakeClock m_Clock{GetParam()};
   HighResTimer m_Timer{&m_Clock};
 };
 
 }  // namespace
 
-TEST_P(HighResTimerTest, ChoosesItsSourceByTheCounter) { EXPECT_EQ(m_Timer.HasCounter(), GetParam()); }
+TEST_P(HighResTimerTest, ChoosesItsSourceByTheCounter) {
+  EXPECT_EQ(m_Timer.HasCounter(), GetParam());
+}
 
 TEST_P(HighResTimerTest, ReadsZeroUntilStartedThenCountsFromTheStart) {
   m_Clock.Advance(5);

@@ -64,7 +64,7 @@ void TraceLog::Line(const char* szFormat, ...) {
   va_start(args, szFormat);
   std::vsnprintf(szText, sizeof(szText), szFormat, args);
   va_end(args);
-  std::fprintf(m_pFile, "%lld %u %s\n", static_cast<long long>(NowUs() - m_nOpenedUs),
-               m_nFrame, szText);
+  std::fprintf(m_pFile, "%lld %u %s\n", static_cast<long long>(NowUs() - m_nOpenedUs), m_nFrame,
+               szText);
   std::fflush(m_pFile);
 }

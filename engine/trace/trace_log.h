@@ -21,7 +21,7 @@
 #endif
 
 class TraceLog : public SingletonBase {
-public:
+ public:
   static TraceLog* Instance();
 
   // Opens the file LUDO_TRACE names, once; false when tracing stays off.
@@ -38,7 +38,7 @@ public:
   // "<microseconds since open> <frame> <text>"
   void Line(const char* szFormat, ...) __attribute__((format(LUDO_TRACE_PRINTF, 2, 3)));
 
-private:
+ private:
   TraceLog() = default;
   ~TraceLog() override { Close(); }
 
@@ -48,7 +48,7 @@ private:
 };
 
 // The cheap form for call sites: the arguments are not even evaluated while tracing is off.
-#define LUDO_TRACE(...)                                        \
-  do {                                                         \
+#define LUDO_TRACE(...)                                                        \
+  do {                                                                         \
     if (TraceLog::Instance()->IsOn()) TraceLog::Instance()->Line(__VA_ARGS__); \
   } while (0)

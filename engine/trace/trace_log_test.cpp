@@ -59,5 +59,6 @@ TEST(TraceLog, ProcessIdInTheNameKeepsTwoClientsApart) {
   LUDO_TRACE("hello");
   pTrace->Close();
   unsetenv("LUDO_TRACE");
-  EXPECT_NE(ReadAll(strDir + "trace_" + std::to_string(getpid()) + ".txt").find("hello"), std::string::npos);
+  EXPECT_NE(ReadAll(strDir + "trace_" + std::to_string(getpid()) + ".txt").find("hello"),
+            std::string::npos);
 }

@@ -22,7 +22,8 @@ TEST(VecMath, LookAtPutsTheEyeAtTheOriginAndTheTargetOnPlusZ) {
 }
 
 TEST(VecMath, InverseUndoesTheMatrix) {
-  Mat4 m = MatrixMultiply(MatrixRotationYawPitchRoll(0.3f, -0.7f, 1.1f), MatrixTranslation(5, -6, 7));
+  Mat4 m =
+      MatrixMultiply(MatrixRotationYawPitchRoll(0.3f, -0.7f, 1.1f), MatrixTranslation(5, -6, 7));
   Mat4 inverse;
   ASSERT_TRUE(MatrixInverse(m, inverse));
   Mat4 product = MatrixMultiply(m, inverse);
@@ -35,11 +36,13 @@ TEST(VecMath, YawPitchRollTurnsForwardAsYawThenPitch) {
   const float arrAngles[][2] = {{0, 0}, {0.5f, 0}, {0, 0.5f}, {-2.0f, 1.2f}};
   for (const auto& a : arrAngles) {
     Vec3 d = TransformNormal({0, 0, 1}, MatrixRotationYawPitchRoll(a[0], a[1], 0));
-    ExpectNear(d, {std::sin(a[0]) * std::cos(a[1]), -std::sin(a[1]), std::cos(a[0]) * std::cos(a[1])},
+    ExpectNear(d,
+               {std::sin(a[0]) * std::cos(a[1]), -std::sin(a[1]), std::cos(a[0]) * std::cos(a[1])},
                1e-6f);
   }
   // Roll turns the up axis about forward.
-  ExpectNear(TransformNormal({0, 1, 0}, MatrixRotationYawPitchRoll(0, 0, 1.5707964f)), {-1, 0, 0}, 1e-6f);
+  ExpectNear(TransformNormal({0, 1, 0}, MatrixRotationYawPitchRoll(0, 0, 1.5707964f)), {-1, 0, 0},
+             1e-6f);
 }
 
 TEST(VecMath, PerspectiveMapsNearAndFarToDepthZeroAndOne) {

@@ -6,12 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/cache.h"
-#include "engine/scene/fixed_text_metrics.h"
 #include "engine/scene/recording_draw_layer.h"
 #include "interface/showcase/showcase_window.h"
-#include "interface/ui/stub_ui_resources.h"
-#include "interface/ui/ui_element_motion.h"
+#include "interface/ui/stub_ui_stage.h"
 #include "interface/ui/ui_window_manager.h"
 
 namespace {
@@ -46,10 +43,7 @@ class MenuWindow : public UIPaneFramed {
 
 struct Screen {
   Screen() {
-    UIResourceSource::Install(&resources);
-    UIElementAnimated::SetClock([] { return 0.016f; });
     UIWindowManager* pManager = UIWindowManager::Instance();
-    pManager->OnResize(1024, 768);
     pManager->CreateDarkFullScreen();
     for (int32_t i = 0; i < 17; ++i) {
       arrWindows.push_back(
@@ -62,14 +56,6 @@ struct Screen {
     arrWindows[7]->GetMainWindow()->SetVisible(true);
     pManager->ShowModal(showcase.GetMainWindow());
   }
-  ~Screen() {
-    UIWindowManager::Instance()->Release();
-    RenderRoot::Instance()->DestroyChildren();
-    Cache<UIElement>::Instance()->Clear();
-    Cache<UIElementGroup>::Instance()->Clear();
-    UIElementAnimated::SetClock(nullptr);
-    UIResourceSource::Install(nullptr);
-  }
   void Frame(RecordingDrawLayer& layer) {
     UIEvent event;
     while (UIWindowManager::Instance()->PopEvent(event)) showcase.HandleEvent(event);
@@ -80,8 +66,7 @@ struct Screen {
     UIWindowManager::Instance()->GetDesktop()->GetRenderGroup()->Render(layer);
   }
 
-  FixedTextMetrics metrics{8};
-  StubUIResources resources;
+  StubUIStage stage{8, 0.016f};
   std::vector<std::unique_ptr<MenuWindow>> arrWindows;
   ShowcaseWindow showcase;
 };

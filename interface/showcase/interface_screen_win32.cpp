@@ -13,6 +13,7 @@
 #include "engine/room/pub_hall_win32.h"
 #include "engine/settings/game_property.h"
 #include "engine/settings/memory_store.h"
+#include "engine/setup/setup_record.h"
 #include "engine/trace/trace_log.h"
 #include "interface/host/ui_host_win32.h"
 #include "interface/showcase/showcase_window.h"
@@ -64,14 +65,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   pStore->SetRaw("IsFullSceen", STORE_TYPE_DWORD, {0, 0, 0, 0});
   GameProperty::UseStore(std::move(pStore));
   ResourceLibrary::Instance()->SelectGameLibrary(GAME_KIND_CHESS);
-  PubHallSetLimits(GAME_KIND_CHESS);
-  PubHallBuild(GAME_KIND_CHESS, 0, CameraBoard{0, 0, 1800, 1800}, {});
+  PubHallSetLimits({GAME_KIND_CHESS});
+  PubHallBuild({GAME_KIND_CHESS}, 0, CameraBoard{0, 0, 1800, 1800}, {});
   RenderSystem* pRender = RenderSystem::Instance();
   InstallInterface(*pRender, DrainEvents);
   UIWindowManager::Instance()->CreateDarkFullScreen();
   if (!s_Window.Create()) return 2;
   s_Window.GetMainWindow()->SetHotKey(KEY_F3);
-  const uint8_t arrOptions[11] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 1, 0};
+  const uint8_t arrOptions[NUM_OPTIONS] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 1, 0};
   if (!pRender->Create(arrOptions, "Interface Screen Test")) return 1;
   PubHallStart(*pRender);
   return int(pRender->Run());

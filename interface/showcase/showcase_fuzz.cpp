@@ -4,12 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/base/cache.h"
-#include "engine/scene/fixed_text_metrics.h"
 #include "engine/scene/recording_draw_layer.h"
 #include "interface/showcase/showcase_window.h"
-#include "interface/ui/stub_ui_resources.h"
-#include "interface/ui/ui_element_motion.h"
+#include "interface/ui/stub_ui_stage.h"
 #include "interface/ui/ui_window_manager.h"
 
 namespace {
@@ -61,12 +58,8 @@ void Play(const uint8_t* pData, size_t nSize, ShowcaseWindow& window) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
-  FixedTextMetrics metrics(7);
-  StubUIResources resources;
-  UIResourceSource::Install(&resources);
-  UIElementAnimated::SetClock([] { return 0.02f; });
+  StubUIStage stage(7, 0.02f);
   UIWindowManager* pManager = UIWindowManager::Instance();
-  pManager->OnResize(1024, 768);
   pManager->CreateDarkFullScreen();
   UIControlBase* pPane = pManager->CreateControl(nullptr, true);
   pPane->Create(UIS_RIGHT | UIS_BOTTOM, {10, 10}, {0, 0, 64, 64});
@@ -83,10 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   CheckControls(window, arrControls);
   RecordingDrawLayer layer;
   RenderRoot::Instance()->Render(layer);
-  pManager->Release();
-  RenderRoot::Instance()->DestroyChildren();
-  Cache<UIElement>::Instance()->Clear();
-  Cache<UIElementGroup>::Instance()->Clear();
-  UIResourceSource::Install(nullptr);
   return 0;
 }

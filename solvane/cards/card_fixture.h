@@ -42,12 +42,14 @@ inline std::vector<CardPile*> PilesOf(const CardGame& game, int32_t nType) {
 inline void ClearTable(CardGame& game) {
   for (int32_t i = 0; i < game.GetCardCount(); ++i) game.GetCard(i)->MoveTo(nullptr, false);
 }
-inline void Lay(CardGame& game, CardPile* pPile, const std::vector<std::string>& arrCards, bool bFaceUp = true) {
+inline void Lay(CardGame& game, CardPile* pPile, const std::vector<std::string>& arrCards,
+                bool bFaceUp = true) {
   for (const std::string& str : arrCards) FindCard(game, str)->MoveTo(pPile, bFaceUp);
 }
 
 inline std::string PileText(const CardPile* pPile) {
   std::string str;
-  for (const Card* pCard : pPile->m_arrCards) str += pCard->GetLetters() + (pCard->m_bFaceUp ? "+" : "-") + " ";
+  for (const Card* pCard : pPile->m_arrCards)
+    str += pCard->GetLetters() + (pCard->m_bFaceUp ? "+" : "-") + " ";
   return str;
 }

@@ -32,7 +32,8 @@ void CardGame::NewGame() {
 void CardGame::BuildStandardDeck() {
   m_arrDeck.reserve(52);
   for (const char* pSuit = SUIT_LETTERS; *pSuit; ++pSuit)
-    for (const char* pRank = RANK_LETTERS; *pRank; ++pRank) m_arrDeck.push_back(std::make_unique<Card>(*pSuit, *pRank));
+    for (const char* pRank = RANK_LETTERS; *pRank; ++pRank)
+      m_arrDeck.push_back(std::make_unique<Card>(*pSuit, *pRank));
 }
 
 CardPile* CardGame::AddPile(int32_t nType, int32_t nCol, int32_t nRow, uint32_t dwFlags) {
@@ -68,7 +69,8 @@ CardPile* CardGame::FindPile(int32_t nType, const CardPile* pPrevious) const {
   return nullptr;
 }
 
-void CardGame::Animate(int32_t nCommand, Card* pCard, CardPile* pSource, CardPile* pTarget, int32_t nIndex) const {
+void CardGame::Animate(int32_t nCommand, Card* pCard, CardPile* pSource, CardPile* pTarget,
+                       int32_t nIndex) const {
   if (m_pTable) m_pTable->AnimateCard(nCommand, pCard, pSource, pTarget, nIndex);
 }
 
@@ -162,7 +164,8 @@ int32_t CardGame::GetMoveKind(const CardPile* pSource, const CardPile* pTarget, 
       nKind = it->second;
       break;
     }
-  if (nKind == MOVE_SHIFT && (!pCard || !m_setShifted.insert(pCard->m_nId).second)) nKind = MOVE_NONE;
+  if (nKind == MOVE_SHIFT && (!pCard || !m_setShifted.insert(pCard->m_nId).second))
+    nKind = MOVE_NONE;
   return nKind;
 }
 

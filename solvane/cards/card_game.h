@@ -58,7 +58,8 @@ class CardGame : public SoloGame {
  protected:
   void BuildStandardDeck();
   CardPile* AddPile(int32_t nType, int32_t nCol, int32_t nRow, uint32_t dwFlags);
-  void Animate(int32_t nCommand, Card* pCard, CardPile* pSource, CardPile* pTarget, int32_t nIndex) const;
+  void Animate(int32_t nCommand, Card* pCard, CardPile* pSource, CardPile* pTarget,
+               int32_t nIndex) const;
   // The points of a move kind go to the session's score.
   void ScoreMove(int32_t nKind, int32_t nCount);
   std::vector<CardPile*> PilesOfType(int32_t nType) const;

@@ -30,17 +30,28 @@ TEST_F(CardGameTest, CanStackChecksEveryRuleFlag) {
     bool bExpected;
   };
   const Case ARR_CASES[] = {
-      {"h5", "s6", PF_ASCENDING, true},      {"h5", "s5", PF_ASCENDING, false},
-      {"h5", "s4", PF_ASCENDING, false},     {"h5", "s4", PF_DESCENDING, true},
-      {"h5", "s5", PF_DESCENDING, false},    {"h5", "s7", PF_STEP_ONE, false},
-      {"h5", "s4", PF_STEP_ONE, true},       {"h5", "s6", PF_STEP_ONE, true},
-      {"hK", "sA", PF_STEP_WRAP, true},      {"hA", "sK", PF_STEP_WRAP, true},
-      {"hQ", "sK", PF_STEP_WRAP, true},      {"hJ", "sK", PF_STEP_WRAP, false},
-      {"hK", "sA", PF_STEP_ONE, false},      {"h5", "h9", PF_SAME_SUIT, true},
-      {"h5", "d9", PF_SAME_SUIT, false},     {"h5", "d9", PF_SAME_COLOUR, true},
-      {"c5", "s9", PF_SAME_COLOUR, true},    {"h5", "s9", PF_SAME_COLOUR, false},
-      {"h5", "s9", PF_ALT_COLOUR, true},     {"h5", "d9", PF_ALT_COLOUR, false},
-      {"h5", "s4", 0x46, true},              {"h5", "d4", 0x46, false},
+      {"h5", "s6", PF_ASCENDING, true},
+      {"h5", "s5", PF_ASCENDING, false},
+      {"h5", "s4", PF_ASCENDING, false},
+      {"h5", "s4", PF_DESCENDING, true},
+      {"h5", "s5", PF_DESCENDING, false},
+      {"h5", "s7", PF_STEP_ONE, false},
+      {"h5", "s4", PF_STEP_ONE, true},
+      {"h5", "s6", PF_STEP_ONE, true},
+      {"hK", "sA", PF_STEP_WRAP, true},
+      {"hA", "sK", PF_STEP_WRAP, true},
+      {"hQ", "sK", PF_STEP_WRAP, true},
+      {"hJ", "sK", PF_STEP_WRAP, false},
+      {"hK", "sA", PF_STEP_ONE, false},
+      {"h5", "h9", PF_SAME_SUIT, true},
+      {"h5", "d9", PF_SAME_SUIT, false},
+      {"h5", "d9", PF_SAME_COLOUR, true},
+      {"c5", "s9", PF_SAME_COLOUR, true},
+      {"h5", "s9", PF_SAME_COLOUR, false},
+      {"h5", "s9", PF_ALT_COLOUR, true},
+      {"h5", "d9", PF_ALT_COLOUR, false},
+      {"h5", "s4", 0x46, true},
+      {"h5", "d4", 0x46, false},
       {"h0", "sJ", PF_ASCENDING | PF_STEP_ONE, true},
       {"h5", "s9", PF_SINGLE | PF_NO_TAKE, true},  // only the low byte is a stacking rule
   };
@@ -97,14 +108,16 @@ TEST_F(CardGameTest, CanDropTableForEmptyAndFilledPiles) {
   EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "s7"), &cell)) << "a filled cell takes nothing";
   CardPile noTake(PILE_FOUNDATION, 0, 0, PF_NO_TAKE);
   Lay(m_Game, &noTake, {"c3"});
-  EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "c3"), &freeColumn)) << "nothing leaves a pile without take";
+  EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "c3"), &freeColumn))
+      << "nothing leaves a pile without take";
   EXPECT_FALSE(m_Game.CanDrop(nullptr, &cell));
 }
 
 TEST_F(CardGameTest, FoundationsTakeOnlyALoneTopCardAndFaceDownCardsNeverMove) {
   Lay(m_Game, m_arrFoundations[0], {"hA"});
   Lay(m_Game, m_arrColumns[0], {"h2", "s9"});
-  EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "h2"), m_arrFoundations[0])) << "a run never lands on a foundation";
+  EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "h2"), m_arrFoundations[0]))
+      << "a run never lands on a foundation";
   Lay(m_Game, m_arrColumns[1], {"sA", "dA"});
   EXPECT_FALSE(m_Game.CanDrop(FindCard(m_Game, "sA"), m_arrFoundations[1]));
   Lay(m_Game, m_arrColumns[2], {"cK"}, false);
@@ -133,7 +146,8 @@ TEST_F(CardGameTest, ShiftsCountOncePerMovedCardAndMovesOntoTheOwnPileDoNothing)
 }
 
 TEST_F(CardGameTest, MoveKindsByPileTypes) {
-  CardPile waste(PILE_WASTE, 0, 0, 0), cell(PILE_CELL, 0, 0, 0), row(PILE_ROW, 0, 0, 0), spread(PILE_SPREAD, 0, 0, 0);
+  CardPile waste(PILE_WASTE, 0, 0, 0), cell(PILE_CELL, 0, 0, 0), row(PILE_ROW, 0, 0, 0),
+      spread(PILE_SPREAD, 0, 0, 0);
   CardPile* pColumn = m_arrColumns[0];
   CardPile* pFoundation = m_arrFoundations[0];
   Card* pCard = FindCard(m_Game, "s5");
@@ -142,13 +156,19 @@ TEST_F(CardGameTest, MoveKindsByPileTypes) {
     int32_t nKind;
   };
   const Case ARR_CASES[] = {
-      {&waste, pFoundation, MOVE_TO_FOUNDATION}, {&waste, pColumn, MOVE_WASTE_TO_TABLEAU},
-      {pFoundation, pColumn, MOVE_FROM_FOUNDATION}, {pColumn, &cell, MOVE_TO_CELL},
-      {&cell, pColumn, MOVE_NONE},               {pColumn, &row, MOVE_TO_FOUNDATION},
-      {pFoundation, pFoundation, MOVE_NONE},     {nullptr, pColumn, MOVE_NONE},
-      {&spread, &spread, MOVE_SHIFT},            {pColumn, pColumn, MOVE_NONE},  // s5 already shifted
+      {&waste, pFoundation, MOVE_TO_FOUNDATION},
+      {&waste, pColumn, MOVE_WASTE_TO_TABLEAU},
+      {pFoundation, pColumn, MOVE_FROM_FOUNDATION},
+      {pColumn, &cell, MOVE_TO_CELL},
+      {&cell, pColumn, MOVE_NONE},
+      {pColumn, &row, MOVE_TO_FOUNDATION},
+      {pFoundation, pFoundation, MOVE_NONE},
+      {nullptr, pColumn, MOVE_NONE},
+      {&spread, &spread, MOVE_SHIFT},
+      {pColumn, pColumn, MOVE_NONE},  // s5 already shifted
   };
-  for (const Case& c : ARR_CASES) EXPECT_EQ(m_Game.GetMoveKind(c.pSource, c.pTarget, pCard), c.nKind);
+  for (const Case& c : ARR_CASES)
+    EXPECT_EQ(m_Game.GetMoveKind(c.pSource, c.pTarget, pCard), c.nKind);
   EXPECT_EQ(m_Game.GetMoveKind(pColumn, pColumn, nullptr), MOVE_NONE);
 }
 

@@ -44,7 +44,8 @@ int32_t CardPile::MoveRunTo(Card* pCard, CardPile* pTarget, CardTable* pTable) {
   for (size_t i = 0; i < arrRun.size(); ++i) {
     arrRun[i]->m_pPile = pTarget;
     pTarget->m_arrCards.push_back(arrRun[i]);
-    if (pTable) pTable->AnimateCard(TABLE_MOVE_RUN, arrRun[i], nullptr, pTarget, static_cast<int32_t>(i));
+    if (pTable)
+      pTable->AnimateCard(TABLE_MOVE_RUN, arrRun[i], nullptr, pTarget, static_cast<int32_t>(i));
   }
   m_arrCards.erase(m_arrCards.begin() + nIndex, m_arrCards.end());
   return static_cast<int32_t>(arrRun.size());

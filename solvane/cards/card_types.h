@@ -11,8 +11,14 @@ inline constexpr char SUIT_LETTERS[] = "dhsc";
 inline constexpr char RANK_LETTERS[] = "A234567890JQK";
 
 enum PileType : int32_t {
-  PILE_ANY = 0, PILE_STOCK = 1, PILE_WASTE = 2, PILE_TABLEAU = 3, PILE_FOUNDATION = 4,
-  PILE_CELL = 5, PILE_ROW = 6, PILE_SPREAD = 7,
+  PILE_ANY = 0,
+  PILE_STOCK = 1,
+  PILE_WASTE = 2,
+  PILE_TABLEAU = 3,
+  PILE_FOUNDATION = 4,
+  PILE_CELL = 5,
+  PILE_ROW = 6,
+  PILE_SPREAD = 7,
 };
 
 enum PileFlags : uint32_t {
@@ -32,14 +38,25 @@ enum PileFlags : uint32_t {
 };
 
 enum MoveKind : int32_t {
-  MOVE_NONE = 0, MOVE_TO_FOUNDATION = 1, MOVE_WASTE_TO_TABLEAU = 2, MOVE_FROM_FOUNDATION = 3,
-  MOVE_TURN_UP = 4, MOVE_STOCK = 5, MOVE_SHIFT = 7, MOVE_TO_CELL = 8,
+  MOVE_NONE = 0,
+  MOVE_TO_FOUNDATION = 1,
+  MOVE_WASTE_TO_TABLEAU = 2,
+  MOVE_FROM_FOUNDATION = 3,
+  MOVE_TURN_UP = 4,
+  MOVE_STOCK = 5,
+  MOVE_SHIFT = 7,
+  MOVE_TO_CELL = 8,
 };
 
 // Commands of the card table's card animation.
 enum TableCommand : int32_t {
-  TABLE_TURN_IN_PLACE = 1, TABLE_STOCK_TO_WASTE = 2, TABLE_DEAL_FROM_STOCK = 3, TABLE_TURN_DEALT = 4,
-  TABLE_TO_FOUNDATION = 5, TABLE_FLY_TO_PLACE = 6, TABLE_MOVE_RUN = 7,
+  TABLE_TURN_IN_PLACE = 1,
+  TABLE_STOCK_TO_WASTE = 2,
+  TABLE_DEAL_FROM_STOCK = 3,
+  TABLE_TURN_DEALT = 4,
+  TABLE_TO_FOUNDATION = 5,
+  TABLE_FLY_TO_PLACE = 6,
+  TABLE_MOVE_RUN = 7,
 };
 
 class Card {
@@ -97,7 +114,8 @@ bool CanPickUp(const Card* pCard);
 class CardTable {
  public:
   virtual ~CardTable() = default;
-  virtual void AnimateCard(int32_t nCommand, Card* pCard, CardPile* pSource, CardPile* pTarget, int32_t nIndex) = 0;
+  virtual void AnimateCard(int32_t nCommand, Card* pCard, CardPile* pSource, CardPile* pTarget,
+                           int32_t nIndex) = 0;
   // Set when the table is made, cleared when it runs the game's opening step: a deal made
   // while it is set leaves the cards for the opening step to lay out.
   virtual bool IsOpening() const = 0;

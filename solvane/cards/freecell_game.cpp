@@ -3,7 +3,8 @@
 void FreeCellGame::CreatePiles() {
   static constexpr float ARR_CELL_OFFSETS[] = {0.0f, -0.05f, -0.10f, -0.15f};
   static constexpr float ARR_FOUNDATION_OFFSETS[] = {0.15f, 0.10f, 0.05f, 0.0f};
-  for (int32_t i = 0; i < 4; ++i) AddPile(PILE_CELL, i, 4, CELL_FLAGS)->m_vOffset[0] = ARR_CELL_OFFSETS[i];
+  for (int32_t i = 0; i < 4; ++i)
+    AddPile(PILE_CELL, i, 4, CELL_FLAGS)->m_vOffset[0] = ARR_CELL_OFFSETS[i];
   for (int32_t i = 0; i < 4; ++i)
     AddPile(PILE_FOUNDATION, 4 + i, 4, FOUNDATION_FLAGS)->m_vOffset[0] = ARR_FOUNDATION_OFFSETS[i];
   for (int32_t i = 0; i < 8; ++i) AddPile(PILE_TABLEAU, i, 3, COLUMN_FLAGS);
@@ -13,14 +14,16 @@ void FreeCellGame::Deal() {
   Shuffle();
   size_t nNext = 0;
   int32_t nColumn = 0;
-  for (CardPile* pColumn = FindPile(PILE_TABLEAU); pColumn; pColumn = FindPile(PILE_TABLEAU, pColumn), ++nColumn)
+  for (CardPile* pColumn = FindPile(PILE_TABLEAU); pColumn;
+       pColumn = FindPile(PILE_TABLEAU, pColumn), ++nColumn)
     for (int32_t i = 0; i < (nColumn < 4 ? 7 : 6) && nNext < m_arrDeck.size(); ++i)
       m_arrDeck[nNext++]->MoveTo(pColumn, false);
 }
 
 // The deal shows face down for an instant, then turns over column by column.
 void FreeCellGame::OpenTable() {
-  for (CardPile* pColumn = FindPile(PILE_TABLEAU); pColumn; pColumn = FindPile(PILE_TABLEAU, pColumn))
+  for (CardPile* pColumn = FindPile(PILE_TABLEAU); pColumn;
+       pColumn = FindPile(PILE_TABLEAU, pColumn))
     for (int32_t i = static_cast<int32_t>(pColumn->m_arrCards.size()) - 1; i >= 0; --i) {
       pColumn->m_arrCards[i]->m_bFaceUp = true;
       Animate(TABLE_TURN_DEALT, pColumn->m_arrCards[i], nullptr, pColumn, i);
@@ -29,10 +32,14 @@ void FreeCellGame::OpenTable() {
 
 int32_t FreeCellGame::GetMovePoints(int32_t nKind, int32_t, int32_t) {
   switch (nKind) {
-    case MOVE_TO_FOUNDATION: return 100;
-    case MOVE_SHIFT: return 1;
-    case MOVE_TO_CELL: return -1;
-    default: return 0;
+    case MOVE_TO_FOUNDATION:
+      return 100;
+    case MOVE_SHIFT:
+      return 1;
+    case MOVE_TO_CELL:
+      return -1;
+    default:
+      return 0;
   }
 }
 

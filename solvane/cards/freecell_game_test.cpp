@@ -35,7 +35,8 @@ TEST_F(FreeCellTest, DealLaysSevensThenSixesFaceDownAndTheOpeningTurnsThemAll) {
     EXPECT_EQ(m_arrColumns[i]->m_arrCards.size(), ARR_COUNTS[i]);
     for (const Card* pCard : m_arrColumns[i]->m_arrCards) EXPECT_FALSE(pCard->m_bFaceUp);
   }
-  EXPECT_EQ(m_arrColumns[0]->m_arrCards[0], m_Game.GetCard(0)) << "dealt from the front of the shuffled deck";
+  EXPECT_EQ(m_arrColumns[0]->m_arrCards[0], m_Game.GetCard(0))
+      << "dealt from the front of the shuffled deck";
   EXPECT_EQ(m_arrColumns[1]->m_arrCards[0], m_Game.GetCard(7));
 
   m_Game.OpenTable();
@@ -61,7 +62,8 @@ TEST_F(FreeCellTest, RunLimitCountsEmptyFreeCellsButNotEmptyColumns) {
 
   FindCard(m_Game, "sK")->MoveTo(nullptr, false);
   FindCard(m_Game, "d6")->MoveTo(nullptr, false);
-  Lay(m_Game, m_arrColumns[0], {"h6"});  // c7 h6... then h8 c7 h6 breaks nothing; make colours clash:
+  Lay(m_Game, m_arrColumns[0],
+      {"h6"});  // c7 h6... then h8 c7 h6 breaks nothing; make colours clash:
   FindCard(m_Game, "h6")->MoveTo(nullptr, false);
   Lay(m_Game, m_arrColumns[0], {"s6"});
   EXPECT_FALSE(m_Game.CanDrop(pRun, m_arrColumns[1])) << "c7 under s6 does not alternate";
@@ -76,7 +78,8 @@ TEST_F(FreeCellTest, PointsForCellsFoundationsAndShiftsAndNothingLeavesAFoundati
   EXPECT_TRUE(m_Game.TryMove(pAce, m_arrColumns[2]));
   EXPECT_TRUE(m_Game.TryMove(pAce, m_arrCells[1]));
   EXPECT_TRUE(m_Game.TryMove(pAce, m_arrFoundations[0]));
-  EXPECT_EQ(m_Host.m_arrScores, (std::vector<int32_t>{-1, -1, 100})) << "cell to column scores nothing";
+  EXPECT_EQ(m_Host.m_arrScores, (std::vector<int32_t>{-1, -1, 100}))
+      << "cell to column scores nothing";
   EXPECT_FALSE(m_Game.TryMove(pAce, m_arrColumns[3]));
   EXPECT_FALSE(m_Game.TryMove(pAce, m_arrCells[2]));
   EXPECT_TRUE(m_Game.TryMove(FindCard(m_Game, "h2"), m_arrFoundations[0]));

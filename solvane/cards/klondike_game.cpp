@@ -13,15 +13,18 @@ void KlondikeGame::Deal() {
   Shuffle();
   size_t nNext = 0;
   int32_t nColumn = 0;
-  for (CardPile* pColumn = FindPile(PILE_TABLEAU); pColumn; pColumn = FindPile(PILE_TABLEAU, pColumn), ++nColumn)
-    for (int32_t i = 0; i <= nColumn && nNext < m_arrDeck.size(); ++i) m_arrDeck[nNext++]->MoveTo(pColumn, false);
+  for (CardPile* pColumn = FindPile(PILE_TABLEAU); pColumn;
+       pColumn = FindPile(PILE_TABLEAU, pColumn), ++nColumn)
+    for (int32_t i = 0; i <= nColumn && nNext < m_arrDeck.size(); ++i)
+      m_arrDeck[nNext++]->MoveTo(pColumn, false);
   CardPile* pStock = FindPile(PILE_STOCK);
   for (size_t i = m_arrDeck.size(); i > nNext; --i) m_arrDeck[i - 1]->MoveTo(pStock, false);
 }
 
 void KlondikeGame::OpenTable() {
   int32_t nColumn = 0;
-  for (CardPile* pColumn = FindPile(PILE_TABLEAU); pColumn; pColumn = FindPile(PILE_TABLEAU, pColumn), ++nColumn)
+  for (CardPile* pColumn = FindPile(PILE_TABLEAU); pColumn;
+       pColumn = FindPile(PILE_TABLEAU, pColumn), ++nColumn)
     if (Card* pTop = pColumn->GetTop()) {
       pTop->m_bFaceUp = true;
       Animate(TABLE_TURN_IN_PLACE, pTop, nullptr, pColumn, nColumn);
@@ -67,12 +70,19 @@ void KlondikeGame::DrawFromStock(CardPile* pStock, CardPile* pWaste) {
 
 int32_t KlondikeGame::GetMovePoints(int32_t nKind, int32_t, int32_t) {
   switch (nKind) {
-    case MOVE_TO_FOUNDATION: return 100;
-    case MOVE_WASTE_TO_TABLEAU: return 50;
-    case MOVE_FROM_FOUNDATION: return -150;
-    case MOVE_TURN_UP: return 50;
-    case MOVE_STOCK: return -200;
-    case MOVE_SHIFT: return 1;
-    default: return 0;
+    case MOVE_TO_FOUNDATION:
+      return 100;
+    case MOVE_WASTE_TO_TABLEAU:
+      return 50;
+    case MOVE_FROM_FOUNDATION:
+      return -150;
+    case MOVE_TURN_UP:
+      return 50;
+    case MOVE_STOCK:
+      return -200;
+    case MOVE_SHIFT:
+      return 1;
+    default:
+      return 0;
   }
 }

@@ -10,7 +10,8 @@ class KlondikeGame : public CardGame {
   static constexpr uint32_t COLUMN_FLAGS = PF_ALT_COLOUR | PF_STEP_ONE | PF_DESCENDING;
   static constexpr int32_t FREE_REDEALS = 3;
 
-  explicit KlondikeGame(SoloHost& host) : CardGame(host, GAME_TYPE_KLONDIKE, "Klondike solitaire card game") {}
+  explicit KlondikeGame(SoloHost& host)
+      : CardGame(host, GAME_TYPE_KLONDIKE, "Klondike solitaire card game") {}
 
   void OpenTable() override;
   void OnPileClicked(CardPile* pPile) override;

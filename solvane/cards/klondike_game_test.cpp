@@ -97,8 +97,9 @@ TEST_F(KlondikeTest, ClickingAColumnTurnsItsFaceDownTopCardOnlyOnce) {
   m_Game.OnPileClicked(m_arrFoundations[0]);
   m_Game.OnPileClicked(nullptr);
   EXPECT_EQ(m_Host.m_arrScores, (std::vector<int32_t>{50}));
-  EXPECT_EQ(m_Table.m_arrAnimations, (std::vector<Animation>{{TABLE_TURN_IN_PLACE,
-                                                               m_arrColumns[3]->GetTop()->GetLetters(), 0}}));
+  EXPECT_EQ(
+      m_Table.m_arrAnimations,
+      (std::vector<Animation>{{TABLE_TURN_IN_PLACE, m_arrColumns[3]->GetTop()->GetLetters(), 0}}));
 }
 
 TEST_F(KlondikeTest, MovePointsWasteToColumnFoundationAndBack) {
@@ -109,7 +110,8 @@ TEST_F(KlondikeTest, MovePointsWasteToColumnFoundationAndBack) {
   EXPECT_TRUE(m_Game.TryMove(FindCard(m_Game, "sA"), m_arrFoundations[0]));
   EXPECT_TRUE(m_Game.TryMove(FindCard(m_Game, "hK"), m_arrColumns[1]));
   Lay(m_Game, m_arrColumns[2], {"h3"});
-  EXPECT_FALSE(m_Game.TryMove(FindCard(m_Game, "sA"), m_arrColumns[2])) << "an Ace does not go on a 3";
+  EXPECT_FALSE(m_Game.TryMove(FindCard(m_Game, "sA"), m_arrColumns[2]))
+      << "an Ace does not go on a 3";
   Lay(m_Game, m_arrColumns[3], {"d2"});
   EXPECT_TRUE(m_Game.TryMove(FindCard(m_Game, "sA"), m_arrColumns[3]));
   EXPECT_TRUE(m_Game.TryMove(FindCard(m_Game, "sA"), m_arrFoundations[0]));

@@ -282,7 +282,9 @@ TEST_P(SolitaireRandomPlay, EveryCardStaysInOnePileEveryPointFollowsTheRulesAndE
     EXPECT_EQ(pGame->GetSolvingBonus(), ExpectedBonus(*pGame, pGame->GetShiftedCount()))
         << "game " << nGame;
   }
-  if (GetParam() == GAME_TYPE_GET_ELEVEN) EXPECT_EQ(nSolved, 0);
+  if (GetParam() == GAME_TYPE_GET_ELEVEN) {
+    EXPECT_EQ(nSolved, 0);
+  }
   RecordProperty("solved", nSolved);
 }
 

@@ -25,12 +25,14 @@ void Game::ComputeBonuses() {
     record.m_nScore = record.m_nSolvingBonus = record.m_nTimeBonus = m_nTotal = 0;
     return;
   }
-  const uint32_t dwEnd = m_pGame->GetFinishTime() != 0 ? m_pGame->GetFinishTime() : m_Services.pClock->Milliseconds();
+  const uint32_t dwEnd =
+      m_pGame->GetFinishTime() != 0 ? m_pGame->GetFinishTime() : m_Services.pClock->Milliseconds();
   const int32_t nElapsed = static_cast<int32_t>(dwEnd - m_dwStartTime);
   record.m_nTimeBonus = ComputeTimeBonus(record.m_nScore, nElapsed);
   record.m_nSolvingBonus = m_pGame->GetSolvingBonus();
   if (!m_pGame->IsSolved() && record.m_nSolvingBonus > 0) record.m_nSolvingBonus = 0;
-  const int64_t nTotal = int64_t{m_nTotal} + record.m_nScore + record.m_nTimeBonus + record.m_nSolvingBonus;
+  const int64_t nTotal =
+      int64_t{m_nTotal} + record.m_nScore + record.m_nTimeBonus + record.m_nSolvingBonus;
   m_nTotal = nTotal < 0 ? 0 : static_cast<int32_t>(nTotal);
 }
 

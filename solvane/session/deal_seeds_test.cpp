@@ -14,7 +14,8 @@ namespace {
 
 SetupRecord RecordWithSeeds(uint32_t nKind, uint32_t nFirstSeed) {
   SetupRecord record(nKind);
-  for (size_t i = 0; i < SETUP_NUM_SEEDS; ++i) record.arrSeeds[i] = nFirstSeed + 7919u * static_cast<uint32_t>(i);
+  for (size_t i = 0; i < SETUP_NUM_SEEDS; ++i)
+    record.arrSeeds[i] = nFirstSeed + 7919u * static_cast<uint32_t>(i);
   record.nSecondsPerGame = 1200;
   return record;
 }

@@ -17,12 +17,14 @@ Installation& GetInstallation() {
 
 }  // namespace
 
-void Game::Install(const SessionServices& services, SoloGameFactory fnFactory, SoloRandom fnRandom) {
+void Game::Install(const SessionServices& services, SoloGameFactory fnFactory,
+                   SoloRandom fnRandom) {
   GetInstallation() = {services, std::move(fnFactory), std::move(fnRandom)};
 }
 
 Game* Game::Instance() {
-  static Game s_game(GetInstallation().services, GetInstallation().fnFactory, GetInstallation().fnRandom);
+  static Game s_game(GetInstallation().services, GetInstallation().fnFactory,
+                     GetInstallation().fnRandom);
   return &s_game;
 }
 

@@ -21,7 +21,8 @@ using SoloRandom = std::function<uint32_t()>;
 
 class Game : public SessionCore, public SoloHost {
  public:
-  static void Install(const SessionServices& services, SoloGameFactory fnFactory, SoloRandom fnRandom);
+  static void Install(const SessionServices& services, SoloGameFactory fnFactory,
+                      SoloRandom fnRandom);
   static Game* Instance();
 
   Game(const SessionServices& services, SoloGameFactory fnFactory, SoloRandom fnRandom);
@@ -29,19 +30,24 @@ class Game : public SessionCore, public SoloHost {
 
   void CreateGame(const SessionSetup& setup);
   void StartPlay();
-  void GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage, const uint32_t* pExtra) override;
+  void GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage,
+                const uint32_t* pExtra) override;
   void ComputeBonuses();
 
   // SoloHost: what the games ask of the session.
   uint32_t GetTime() override { return m_Services.pClock->Milliseconds(); }
   uint32_t NextRandom() override { return m_fnRandom ? m_fnRandom() : 0; }
   void AddScore(int32_t nPoints) override { SessionCore::AddScore(nPoints); }
-  void ShowWindow(int32_t nWindowId, bool bShow) override { m_Services.pUi->ShowWindow(nWindowId, bShow); }
+  void ShowWindow(int32_t nWindowId, bool bShow) override {
+    m_Services.pUi->ShowWindow(nWindowId, bShow);
+  }
   void PlayCameraPath(int32_t nMode) override {
     if (m_fnPlayCameraPath) m_fnPlayCameraPath(nMode);
   }
   // The camera's path player, which the program sets once it has one.
-  void SetCameraPathPlayer(std::function<void(int32_t)> fnPlay) { m_fnPlayCameraPath = std::move(fnPlay); }
+  void SetCameraPathPlayer(std::function<void(int32_t)> fnPlay) {
+    m_fnPlayCameraPath = std::move(fnPlay);
+  }
   // The player leaves while a network game runs: it ends as resigned at once, since no
   // key press will come to close a revealed Sapper board.
   void ResignAtShutdown();
@@ -65,8 +71,8 @@ class Game : public SessionCore, public SoloHost {
   SoloGameFactory m_fnFactory;
   SoloRandom m_fnRandom;
   std::function<void(int32_t)> m_fnPlayCameraPath;
-  bool m_bSapperEndShown = false;   // the first call of a two-phase Sapper end came
-  bool m_bInSapperEnd = false;      // the renderer's step inside that first call runs
+  bool m_bSapperEndShown = false;  // the first call of a two-phase Sapper end came
+  bool m_bInSapperEnd = false;     // the renderer's step inside that first call runs
   bool m_bShuttingDown = false;
   uint32_t m_nSetupKind = 0;
   char m_szTitle[256] = {};

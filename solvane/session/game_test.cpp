@@ -60,21 +60,30 @@ TEST(SoloBonuses, TimeAndSolvingBonusTable) {
     const char* szWhy;
   };
   const Case ARR_CASES[] = {
-      {GAME_TYPE_KLONDIKE, 1200, 300, 600000, true, 2520, 256, 300 + 256 + 2520, "500 - MulDiv(500, 570000, 1170000)"},
+      {GAME_TYPE_KLONDIKE, 1200, 300, 600000, true, 2520, 256, 300 + 256 + 2520,
+       "500 - MulDiv(500, 570000, 1170000)"},
       {GAME_TYPE_KLONDIKE, 1200, 300, 30000, true, 2520, 0, 2820, "within the grace period"},
-      {GAME_TYPE_KLONDIKE, 1200, 300, 600000, false, 2520, 256, 556, "an unsolved game gets no positive bonus"},
-      {GAME_TYPE_TRIPLE_PEAKS, 600, 300, 600000, false, -1000, 0, 0, "a negative bonus stays; the total not"},
+      {GAME_TYPE_KLONDIKE, 1200, 300, 600000, false, 2520, 256, 556,
+       "an unsolved game gets no positive bonus"},
+      {GAME_TYPE_TRIPLE_PEAKS, 600, 300, 600000, false, -1000, 0, 0,
+       "a negative bonus stays; the total not"},
       {GAME_TYPE_FREECELL, 1200, 0, 600000, true, 2520, 0, 0, "nothing achieved, nothing added"},
-      {GAME_TYPE_COLOR_LINES, 1800, 1000, 240000, false, 0, 0, 1000, "ColorLines: five minutes' grace"},
-      {GAME_TYPE_COLOR_LINES, 1800, 1000, 1050000, false, 0, 50, 1050, "f = 0.5 of a tenth of the score"},
+      {GAME_TYPE_COLOR_LINES, 1800, 1000, 240000, false, 0, 0, 1000,
+       "ColorLines: five minutes' grace"},
+      {GAME_TYPE_COLOR_LINES, 1800, 1000, 1050000, false, 0, 50, 1050,
+       "f = 0.5 of a tenth of the score"},
       {GAME_TYPE_SAPPER, 1200, 100, 605000, false, 0, 600, 700, "Sapper: 1200 points, 10 s grace"},
-      {GAME_TYPE_MAHJONG, 1200, 100, 630000, false, 0, 500, 600, "Mahjong: 1000 points, 60 s grace"},
+      {GAME_TYPE_MAHJONG, 1200, 100, 630000, false, 0, 500, 600,
+       "Mahjong: 1000 points, 60 s grace"},
   };
   for (const Case& c : ARR_CASES) {
     SessionFakes fakes;
-    Game session(fakes.Services(), [](uint32_t nKind, SoloHost& host) {
-      return SoloPair{std::make_unique<StubSolo>(host, nKind), nullptr};
-    }, nullptr);
+    Game session(
+        fakes.Services(),
+        [](uint32_t nKind, SoloHost& host) {
+          return SoloPair{std::make_unique<StubSolo>(host, nKind), nullptr};
+        },
+        nullptr);
     SessionSetup setup;
     setup.nGameKind = c.nKind;
     setup.nSecondsPerGame = c.nSeconds;
@@ -183,7 +192,8 @@ struct SapperSession {
   }
   SessionFakes fakes;
   ReenteringRenderer* pRenderer = nullptr;
-  Game session{fakes.Services(), [this](uint32_t nKind, SoloHost& host) {
+  Game session{fakes.Services(),
+               [this](uint32_t nKind, SoloHost& host) {
                  SoloPair pair = MakeSoloGame(nKind, host);
                  auto p = std::make_unique<ReenteringRenderer>();
                  pRenderer = p.get();
@@ -242,7 +252,8 @@ TEST(SoloFactory, CardGamesAreDealtFromTheSessionsGenerator) {
   SessionFakes fakes;
   uint32_t nState = 1;
   int nDraws = 0;
-  Game session(fakes.Services(), MakeSoloGame, [&] { return ++nDraws, nState = nState * 69069u + 1u; });
+  Game session(fakes.Services(), MakeSoloGame,
+               [&] { return ++nDraws, nState = nState * 69069u + 1u; });
   SessionSetup setup;
   setup.nGameKind = GAME_TYPE_KLONDIKE;
   session.CreateGame(setup);
@@ -252,7 +263,8 @@ TEST(SoloFactory, CardGamesAreDealtFromTheSessionsGenerator) {
   auto* pCards = dynamic_cast<CardGame*>(session.GetGame());
   ASSERT_NE(pCards, nullptr);
   EXPECT_EQ(pCards->FindPile(PILE_STOCK)->m_arrCards.size(), 24u);
-  for (uint32_t nKind : {21u, 22u, 5u}) EXPECT_EQ(MakeSoloGame(nKind, session).pGame, nullptr) << nKind;
+  for (uint32_t nKind : {21u, 22u, 5u})
+    EXPECT_EQ(MakeSoloGame(nKind, session).pGame, nullptr) << nKind;
   EXPECT_NE(MakeSoloGame(GAME_TYPE_FREECELL, session).pGame, nullptr);
 }
 

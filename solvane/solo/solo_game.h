@@ -24,7 +24,8 @@ class SoloHost {
   virtual uint32_t NextRandom() = 0;  // the process-wide MT19937, seeded from the lobby
   virtual void AddScore(int32_t nPoints) = 0;
   // The session's game over: ColorLines ends itself when no room is left for new balls.
-  virtual void GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage, const uint32_t* pExtra) = 0;
+  virtual void GameOver(uint32_t nReason, int32_t nValue, bool bNetMessage,
+                        const uint32_t* pExtra) = 0;
   // An interface window by id: Sapper shows "Press any key to continue..." over its board.
   virtual void ShowWindow(int32_t nWindowId, bool bShow) = 0;
   // The camera's path player: mode 2 is the celebration after a won Sapper game.

@@ -89,12 +89,11 @@ class RecordingSteps : public ClientSteps {
 };
 
 const std::vector<std::string> STARTUP = {
-    "InitAdvertiser", "PinToOneCpu",    "ReadSetup",   "ChooseResourceLibrary",
-    "GetStartOptions", "CreateGame",    "PrepareView", "SetCameraLimits",
-    "BuildScene",     "LoadSounds",     "BuildInterface", "SetupFlyIn"};
-const std::vector<std::string> REPORT = {"SendAdStats", "RequestAdReload", "SendExitCode",
-                                         "DestroyReceiverWindow", "FreeInterface",
-                                         "StopSound"};
+    "InitAdvertiser",  "PinToOneCpu", "ReadSetup",      "ChooseResourceLibrary",
+    "GetStartOptions", "CreateGame",  "PrepareView",    "SetCameraLimits",
+    "BuildScene",      "LoadSounds",  "BuildInterface", "SetupFlyIn"};
+const std::vector<std::string> REPORT = {"SendAdStats",           "RequestAdReload", "SendExitCode",
+                                         "DestroyReceiverWindow", "FreeInterface",   "StopSound"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> listParts) {
   std::vector<std::string> vecAll;
@@ -114,11 +113,10 @@ TEST_F(ClientRun, NetworkSessionRunsEveryStepInOrder) {
   RecordingSteps steps;
   steps.m_bGameOver = true;  // the loop ended with the game over
   EXPECT_EQ(RunClient(steps), 0u);
-  EXPECT_EQ(steps.m_vecSteps,
-            Join({STARTUP,
-                  {"LoadWordFilter", "CreateRenderSystem", "StartRendering", "StartFlyIn",
-                   "RunMessageLoop", "CountGame"},
-                  REPORT}));
+  EXPECT_EQ(steps.m_vecSteps, Join({STARTUP,
+                                    {"LoadWordFilter", "CreateRenderSystem", "StartRendering",
+                                     "StartFlyIn", "RunMessageLoop", "CountGame"},
+                                    REPORT}));
 }
 
 TEST_F(ClientRun, FailedSetupReadEndsAtOnceWithoutAWord) {
@@ -136,10 +134,9 @@ TEST_F(ClientRun, UnknownGameEndsStartUpWithItsCodeAndOnlyReports) {
     steps.m_bGameKnown = false;
     EXPECT_EQ(RunClient(steps), ERR_UNKNOWN_GAME_KIND);
     // No window, no resignation of a game that never was, no game counted.
-    EXPECT_EQ(steps.m_vecSteps,
-              Join({{"InitAdvertiser", "PinToOneCpu", "ReadSetup", "ChooseResourceLibrary",
-                     "GetStartOptions", "CreateGame"},
-                    REPORT}));
+    EXPECT_EQ(steps.m_vecSteps, Join({{"InitAdvertiser", "PinToOneCpu", "ReadSetup",
+                                       "ChooseResourceLibrary", "GetStartOptions", "CreateGame"},
+                                      REPORT}));
   }
 }
 
@@ -160,9 +157,9 @@ TEST_F(ClientRun, FailedRenderSystemSkipsTheLoopAndReportsTheCode) {
   RecordingSteps steps;
   steps.m_bRenderOk = false;
   EXPECT_EQ(RunClient(steps), ERR_CREATE_RENDER_WINDOW);
-  EXPECT_EQ(steps.m_vecSteps, Join({STARTUP, {"LoadWordFilter", "CreateRenderSystem", "Resign",
-                                              "CountGame"},
-                                    REPORT}));
+  EXPECT_EQ(
+      steps.m_vecSteps,
+      Join({STARTUP, {"LoadWordFilter", "CreateRenderSystem", "Resign", "CountGame"}, REPORT}));
 }
 
 TEST_F(ClientRun, OfflineSessionStartsPlayAtOnceWhenTheFlyInIsNotForThisSide) {
@@ -170,10 +167,11 @@ TEST_F(ClientRun, OfflineSessionStartsPlayAtOnceWhenTheFlyInIsNotForThisSide) {
   steps.m_nMode = MODE_OFFLINE;
   steps.m_bFlyIn = false;
   RunClient(steps);
-  EXPECT_EQ(steps.m_vecSteps, Join({STARTUP,
-                                    {"CreateRenderSystem", "StartRendering", "StartPlay",
-                                     "RunMessageLoop", "CountGame"},
-                                    REPORT}));
+  EXPECT_EQ(
+      steps.m_vecSteps,
+      Join({STARTUP,
+            {"CreateRenderSystem", "StartRendering", "StartPlay", "RunMessageLoop", "CountGame"},
+            REPORT}));
 }
 
 TEST_F(ClientRun, ResignationAndGameCountFollowModeGameAndLink) {

@@ -5,7 +5,7 @@
 #include "tabulon/app/game_kinds.h"
 
 int main() {
-  for (const GameKindLibrary& row : TabulonGameKinds())
+  for (const GameKindMeaning& row : TabulonGameKinds())
     std::printf("%u %s %s\n", row.nKind, row.szFolder, row.szFile);
   return 0;
 }

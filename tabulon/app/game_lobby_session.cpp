@@ -1,5 +1,7 @@
 #include "tabulon/app/game_lobby_session.h"
 
+#include "engine/base/ui_ids.h"
+#include "interface/ui/ui_window_manager.h"
 #include "tabulon/session/game.h"
 
 bool GameLobbySession::IsViewBusy() const {
@@ -20,8 +22,7 @@ void GameLobbySession::GameOver(uint32_t nWinner, uint32_t nReason, bool bNetMes
                                 uint32_t nNextGameOffer, uint32_t nNextGameStake,
                                 uint32_t nNextDoubleState) {
   const uint32_t arrTail[3] = {nNextGameOffer, nNextGameStake, nNextDoubleState};
-  m_game.GameOver(static_cast<int>(nReason), static_cast<int32_t>(nWinner), bNetMessage,
-                  arrTail);
+  m_game.GameOver(static_cast<int>(nReason), static_cast<int32_t>(nWinner), bNetMessage, arrTail);
 }
 
 void GameLobbySession::QuitSession() {
@@ -41,6 +42,9 @@ void GameLobbySession::OnDoubleState(uint32_t nState) {
 void GameLobbySession::OnDrawState(uint32_t nState) {
   m_game.OnDrawState(static_cast<int32_t>(nState));
 }
-// PENDING (chat pane): a received chat line becomes an interface event once the interface
-// exists.
-void GameLobbySession::OnChatLine(const std::string&) {}
+// The interface shows it in the chat pane when it drains its queue.
+void GameLobbySession::OnChatLine(const std::string& strLine) {
+  UIEvent event(UIEVENT_CHAT_RECEIVED, PANE_CHAT);
+  event.m_strText = strLine;
+  UIWindowManager::Instance()->PostEvent(event);
+}

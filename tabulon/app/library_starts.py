@@ -12,7 +12,7 @@ BUILD = os.environ["LUDO_BUILD"]
 TOOLS = os.environ["LUDO_TOOLS"]
 sys.path.insert(0, os.path.join(TOOLS, "lobby"))
 sys.path.insert(0, os.path.join(os.path.dirname(TOOLS), "engine", "render"))
-from lobby_run import ENV, check, close_client_window, exit_code, finish, messages, \
+from lobby_run import wine_env, check, close_client_window, exit_code, finish, messages, \
     start_lobby, trace_frames, windows_path  # noqa: E402
 from list_library_resources import resource_names  # noqa: E402
 
@@ -28,7 +28,7 @@ NOT_RESOURCES = ("Sounds/", "resources_empty.dat")
 def game_kinds():
     """Tabulon's table of game kinds, as the client has it: (kind, game folder, library)."""
     program = os.path.join(BUILD, "tabulon", "app", "tabulon_game_kinds.exe")
-    out = subprocess.run(["wine", program], env=ENV, check=True, capture_output=True,
+    out = subprocess.run(["wine", program], env=wine_env(), check=True, capture_output=True,
                          text=True).stdout
     return [(int(kind), folder, library) for kind, folder, library in
             (line.split() for line in out.splitlines() if line.strip())]
@@ -68,7 +68,7 @@ def start(folder, kind, poster_set, trace_name, mode=2):
     """A session of the kind (watching by default) with the stock poster set chosen and
     the session trace on."""
     trace = os.path.join(folder, trace_name)
-    env = dict(ENV, LUDO_TRACE=windows_path(trace), LUDO_POSTER_SET=str(poster_set))
+    env = dict(wine_env(), LUDO_TRACE=windows_path(trace), LUDO_POSTER_SET=str(poster_set))
     lobby = start_lobby(["--client", windows_path(os.path.join(folder, "Tabulon.exe")),
                          "--game", str(kind), "--mode", str(mode),
                          "--deadline-ms", str(DEADLINE_MS)], env)

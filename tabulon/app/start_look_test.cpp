@@ -52,7 +52,7 @@ TEST(StartLook, TurnsTheOrbitAndKeepsItsTargetAndDistance) {
   const float fDegrees = 180.0f / std::numbers::pi_v<float>;
   for (const Case& c : arrCases) {
     CameraLimits limits;
-    limits.Setup(5);
+    limits.Setup(LIMITS_BOARD_GAMES);
     Camera reference, camera;
     for (Camera* pCamera : {&reference, &camera}) {
       pCamera->Setup(CameraBoard{0, 0, 1800, 1800}, limits);

@@ -23,12 +23,11 @@ import time
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
-from lobby_run import ENV, check, done, exit_code, failures, finish, messages, \
+from lobby_run import wine_env, check, done, exit_code, failures, finish, messages, \
     prepare_tabulon_folder, start_lobby, windows_path  # noqa: E402
 
 BUILD = os.environ["LUDO_BUILD"]
 HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
-TABULON = windows_path(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"))
 VENDALO = os.path.join(BUILD, "vendalo", "app", "Vendalo.exe")
 PROBE = os.path.join(BUILD, "vendalo", "probe", "VendaloProbe.exe")
 ARTIFACTS = os.path.join(BUILD, "artifacts")
@@ -52,7 +51,8 @@ DEADLINE_MS = 300000
 # How long a starting or ending program may take before the test gives up on it.
 SLOW_START_S = 240
 TRACE_LINE = re.compile(r"^(\d+) (\d+) (.*)$")
-WORK = tempfile.mkdtemp()
+# The run's work folder (traces, scripts, screenshots), made by main().
+WORK = []
 
 
 def is_gems_colour(r, g, b):
@@ -64,12 +64,23 @@ def is_gems_colour(r, g, b):
     return purple or cyan
 
 
-def probe(*args):
+def probe(*args, timeout=SLOW_START_S):
     # A guard against a hanging probe only: with every core busy, a Wine program's first
     # start (the session's server and services) has taken over 30 s.
-    result = subprocess.run(["wine", PROBE, *args], env=ENV, capture_output=True, text=True,
-                            timeout=SLOW_START_S)
+    result = subprocess.run(["wine", PROBE, *args], env=wine_env(), capture_output=True, text=True,
+                            timeout=timeout)
     return result.stdout
+
+
+def query_again():
+    """The service's answer to a query while it starts. On a machine with every core busy a
+    start of the probe has hung for minutes; a query changes nothing, so a hung one is
+    ended and asked anew."""
+    try:
+        return probe("query", timeout=SLOW_START_S / 4).strip()
+    except subprocess.TimeoutExpired:
+        print("a query of the service hung; asking again")
+        return ""
 
 
 def start_service(folder):
@@ -81,7 +92,7 @@ def start_service(folder):
     log = os.path.join(folder, "SystemData", "rad_calls.log")
     if os.path.exists(log):
         os.remove(log)
-    service = subprocess.Popen(["wine", VENDALO], cwd=folder, env=ENV,
+    service = subprocess.Popen(["wine", VENDALO], cwd=folder, env=wine_env(),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     atexit.register(stop_service, service)
     started = time.monotonic()
@@ -89,7 +100,7 @@ def start_service(folder):
     while time.monotonic() - started < SLOW_START_S and \
             not re.fullmatch(r"query: [1-9]\d*", answer):
         time.sleep(0.5)
-        answer = probe("query").strip()
+        answer = query_again()
     check(answer == "query: 3", f"the service publishes the three sample images: {answer}")
     return service, log
 
@@ -130,7 +141,7 @@ def traced_tracks(events):
 def window_area():
     """The render window's client size, which the coverage is a share of."""
     out = subprocess.run(["xdotool", "search", "--name", "Ludomira", "getwindowgeometry"],
-                         env=ENV, capture_output=True, text=True).stdout
+                         env=wine_env(), capture_output=True, text=True).stdout
     found = re.search(r"Geometry: (\d+)x(\d+)", out)
     return int(found.group(1)) * int(found.group(2)) if found else None
 
@@ -139,15 +150,16 @@ def run_session(name, extra_args, shot_when, end_when):
     """A watching session: the screenshot is taken once shot_when(trace events) holds, and
     the lobby ends the session once end_when(events) holds too. Returns the lobby log, trace
     events, screenshot path and the window's client area."""
-    trace = os.path.join(WORK, f"{name}_trace.txt")
-    script = os.path.join(WORK, f"{name}_end.txt")
-    end_flag = os.path.join(WORK, f"{name}_end.flag")
+    trace = os.path.join(WORK[0], f"{name}_trace.txt")
+    script = os.path.join(WORK[0], f"{name}_end.txt")
+    end_flag = os.path.join(WORK[0], f"{name}_end.flag")
     with open(script, "w") as f:
         f.write(f"when {windows_path(end_flag)} send 2 u32 0xFFFFFFFF\n")
-    env = dict(ENV, LUDO_TRACE=windows_path(trace), LUDO_LOOK=LOOK)
-    lobby = start_lobby(["--client", TABULON, "--mode", "2", "--script", windows_path(script),
+    env = dict(wine_env(), LUDO_TRACE=windows_path(trace), LUDO_LOOK=LOOK)
+    tabulon = windows_path(os.path.join(BUILD, "tabulon", "app", "Tabulon.exe"))
+    lobby = start_lobby(["--client", tabulon, "--mode", "2", "--script", windows_path(script),
                          "--deadline-ms", str(DEADLINE_MS)] + extra_args, env)
-    shot = os.path.join(WORK, f"{name}.png")
+    shot = os.path.join(WORK[0], f"{name}.png")
     area = None
     started = time.monotonic()
     while lobby.poll() is None and not os.path.exists(end_flag):
@@ -162,6 +174,10 @@ def run_session(name, extra_args, shot_when, end_when):
             open(end_flag, "w").close()
             print(f"{name}: session ended {time.monotonic() - started:.1f} s after the start")
     log = finish(lobby)
+    if not os.path.exists(shot):
+        print(f"{name}: the lobby ended with {lobby.returncode} after "
+              f"{time.monotonic() - started:.1f} s, {len(trace_events(trace))} trace lines; "
+              f"its log: {log}")
     check(os.path.exists(shot), f"{name}: the room ran long enough for a screenshot")
     check(not any(r.get("event") == "deadline" for r in log), f"{name}: ended before the deadline")
     return log, trace_events(trace), shot, area
@@ -300,16 +316,18 @@ def check_session_without_ads(log_path, ads_pixels):
 
 
 def main():
+    WORK.append(tempfile.mkdtemp())
     prepare_tabulon_folder()
-    service, log_path = start_service(os.path.join(WORK, "service"))
+    service, log_path = start_service(os.path.join(WORK[0], "service"))
     ads_pixels = check_session_with_ads(log_path)
     check_session_without_ads(log_path, ads_pixels)
     stop_service(service)
     check(service.returncode == 0, f"the service quits with 0: {service.returncode}")
     check(read_lines(log_path)[-1:] == ["rad_stop_session -> 0"], "the service stopped its session")
     if not failures:
-        shutil.rmtree(WORK, ignore_errors=True)
+        shutil.rmtree(WORK[0], ignore_errors=True)
     done()
 
 
-main()
+if __name__ == "__main__":
+    main()

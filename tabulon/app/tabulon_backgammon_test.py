@@ -31,14 +31,19 @@ MIN_ROOM_COLOURS = 1000
 RESOURCES_FAILED = 0x40000200
 MISSING_POSTER = "BuilderData/Textures/Room/poster_1x1_05.jpg"  # shown by set 1
 
-kinds = game_kinds()
-game_folders = {folder for _, folder, _ in kinds}
-backgammon_library = next(library for kind, _, library in kinds if kind == GAME_BACKGAMMON)
+class Libraries:
+    """What Tabulon's table of game kinds says of the libraries."""
+
+    def __init__(self):
+        kinds = game_kinds()
+        self.game_folders = {folder for _, folder, _ in kinds}
+        self.backgammon = next(library for kind, _, library in kinds if kind == GAME_BACKGAMMON)
 
 
-def check_libraries(folder):
+def check_libraries(folder, libraries):
     """Each library holds exactly the builder files that belong to it, and the first
     start's trace names every one it added."""
+    game_folders, backgammon_library = libraries.game_folders, libraries.backgammon
     files = builder_resources(folder)
     wanted = {COMMON_LIBRARY: [f for f in files if not any(g in f for g in game_folders)],
               backgammon_library: [f for f in files if "Backgammon" in f]}
@@ -61,19 +66,19 @@ def check_libraries(folder):
         folder, backgammon_library) or []), "the backgammon room's effect is in its library")
 
 
-def library_sizes(folder):
+def library_sizes(folder, libraries):
     return {name: os.path.getsize(os.path.join(folder, name))
-            for name in (COMMON_LIBRARY, backgammon_library)
+            for name in (COMMON_LIBRARY, libraries.backgammon)
             if os.path.exists(os.path.join(folder, name))}
 
 
-def first_then_second(first_set, second_set):
+def first_then_second(first_set, second_set, libraries):
     what = f"poster set {first_set} then {second_set}"
     folder = new_folder("tabulon_backgammon_")
     lobby, trace = start(folder, GAME_BACKGAMMON, first_set, "trace_first.txt")
     close_session(lobby, trace, f"{what}, first start")
-    check_libraries(folder)
-    sizes = library_sizes(folder)
+    check_libraries(folder, libraries)
+    sizes = library_sizes(folder, libraries)
 
     # Second start, with only the libraries: the room must come from them.
     shutil.rmtree(os.path.join(folder, "BuilderData"))
@@ -86,7 +91,7 @@ def first_then_second(first_set, second_set):
     check(colours >= MIN_ROOM_COLOURS,
           f"the backgammon room is on screen: {colours} colours in {SHOT}")
     close_session(lobby, trace, f"{what}, second start")
-    check(library_sizes(folder) == sizes, f"{what}: the second start only read the libraries")
+    check(library_sizes(folder, libraries) == sizes, f"{what}: the second start only read the libraries")
     shutil.rmtree(folder, ignore_errors=True)
 
 
@@ -104,6 +109,11 @@ def missing_everywhere():
     shutil.rmtree(folder, ignore_errors=True)
 
 
-first_then_second(0, 1)
-missing_everywhere()
-done()
+def main():
+    first_then_second(0, 1, Libraries())
+    missing_everywhere()
+    done()
+
+
+if __name__ == "__main__":
+    main()

@@ -43,7 +43,7 @@ def first_start(kind):
     return folder
 
 
-def later_start(kind, library, built_by, folder_of):
+def later_start(kind, library, built_by, folder_of, kinds):
     """Kind `kind` in a copy of the libraries `built_by` made, with only its own game
     library's builder files when that library is not among them."""
     source = folder_of[built_by]
@@ -68,27 +68,32 @@ def later_start(kind, library, built_by, folder_of):
     shutil.rmtree(folder, ignore_errors=True)
 
 
-kinds = game_kinds()
-folder_of = {}
-for kind, _, _ in kinds:
-    folder = first_start(kind)
-    if folder:
-        folder_of[kind] = folder
-played = [kind for kind, _, _ in kinds if kind in folder_of]
-print("kinds played:", played)
-check(len(played) >= 2, f"at least two kinds to pair: {played}")
+def main():
+    kinds = game_kinds()
+    folder_of = {}
+    for kind, _, _ in kinds:
+        folder = first_start(kind)
+        if folder:
+            folder_of[kind] = folder
+    played = [kind for kind, _, _ in kinds if kind in folder_of]
+    print("kinds played:", played)
+    check(len(played) >= 2, f"at least two kinds to pair: {played}")
 
-# Libraries of one name are the same whichever kind built them.
-for name in sorted({COMMON_LIBRARY} | {library for _, _, library in kinds}):
-    built = [folder_of[k] for k in played if os.path.exists(os.path.join(folder_of[k], name))]
-    for other in built[1:]:
-        check(filecmp.cmp(os.path.join(built[0], name), os.path.join(other, name), shallow=False),
-              f"{name} built alike in {built[0]} and {other}")
+    # Libraries of one name are the same whichever kind built them.
+    for name in sorted({COMMON_LIBRARY} | {library for _, _, library in kinds}):
+        built = [folder_of[k] for k in played if os.path.exists(os.path.join(folder_of[k], name))]
+        for other in built[1:]:
+            check(filecmp.cmp(os.path.join(built[0], name), os.path.join(other, name), shallow=False),
+                  f"{name} built alike in {built[0]} and {other}")
 
-# Each played kind after the one before it in the table (the last after the first).
-library_of = {kind: library for kind, _, library in kinds}
-for i, kind in enumerate(played):
-    later_start(kind, library_of[kind], played[i - 1], folder_of)
-for folder in folder_of.values():
-    shutil.rmtree(folder, ignore_errors=True)
-done()
+    # Each played kind after the one before it in the table (the last after the first).
+    library_of = {kind: library for kind, _, library in kinds}
+    for i, kind in enumerate(played):
+        later_start(kind, library_of[kind], played[i - 1], folder_of, kinds)
+    for folder in folder_of.values():
+        shutil.rmtree(folder, ignore_errors=True)
+    done()
+
+
+if __name__ == "__main__":
+    main()

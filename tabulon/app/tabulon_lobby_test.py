@@ -16,83 +16,116 @@ import sys
 import tempfile
 import time
 
-# The game counter is a setting that other tests expect at its default: this test grows it
-# in a Wine prefix of its own.
-HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
-os.environ["LUDO_WINE_STATE"] = os.path.join(os.environ["LUDO_BUILD"], "wine-env-tabulon")
-subprocess.run([HARNESS, "start", os.environ["LUDO_WINE_STATE"]], check=True,
-               stdout=subprocess.DEVNULL)
-atexit.register(subprocess.run, [HARNESS, "stop", os.environ["LUDO_WINE_STATE"]])
-
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
-from lobby_run import ENV, check, close_client_window, done, exit_code, finish, messages, \
-    run_lobby, start_lobby, trace_frames, windows_path  # noqa: E402
+from lobby_run import SETTINGS, check, close_client_window, done, exit_code, failures, finish, \
+    messages, run_lobby, start_lobby, trace_frames, windows_path, wine_env  # noqa: E402
 
-TABULON = windows_path(os.path.join(os.environ["LUDO_BUILD"], "tabulon", "app", "Tabulon.exe"))
-SETTINGS = r"HKLM\Software\Korvane\Ludomira\Settings"
+HARNESS = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
+# Guards only: every session ends on what its client shows (frames in its trace, the
+# lobby's commands, a closed window). A first start builds the libraries, and on a small
+# machine with every core busy one start has taken minutes.
+FRAMES_WAIT_S = 400
+DEADLINE_MS = "420000"
+# The lobby starts the client in the client's own folder.
+CLIENT_DIR = os.path.join(os.environ["LUDO_BUILD"], "tabulon", "app")
 
 
 def counter_games():
-    out = subprocess.run(["wine", "reg", "query", SETTINGS, "/v", "CounterGames"], env=ENV,
+    out = subprocess.run(["wine", "reg", "query", SETTINGS, "/v", "CounterGames"], env=wine_env(),
                          capture_output=True, text=True).stdout
     found = re.search(r"CounterGames\s+REG_DWORD\s+0x([0-9a-fA-F]+)", out)
     return int(found.group(1), 16) if found else 0
 
 
-# Failures of the lobby link, side by side.
-failing = {code: start_lobby(["--client", TABULON, option])
-           for code, option in ((0x20000001, "--no-key"), (0x20000003, "--no-window"),
-                                (0x20000004, "--no-mapping"))}
-for code, process in failing.items():
-    log = finish(process)
-    check(exit_code(log) == code, f"exit code {exit_code(log)} for {code:#x}")
-    check(messages(log) == [], f"no message for {code:#x}: {messages(log)}")
+class Run:
+    """The client's Windows path and this run's work folder."""
+
+    def __init__(self):
+        self.tabulon = windows_path(os.path.join(CLIENT_DIR, "Tabulon.exe"))
+        self.work = tempfile.mkdtemp()
+
+    def end_script(self, flag):
+        """Once the test creates flag (the client's trace shows its frames running): a
+        ping, then a pause and the end of the session together. Both are queued and taken
+        one a frame; the end leaves the loop without a resignation."""
+        path = os.path.join(self.work, os.path.basename(flag) + ".txt")
+        when = f"when {windows_path(flag)}"
+        with open(path, "w") as script:
+            script.write(f"{when} ping\n{when} send 2 u32 1\n{when} send 2 u32 0xFFFFFFFF\n")
+        return windows_path(path)
 
 
-# The lobby starts the client in the client's own folder. The room's builder folder there
-# lets the first start make the resource libraries.
-CLIENT_DIR = os.path.join(os.environ["LUDO_BUILD"], "tabulon", "app")
-for library in ("resources.dat", "resources2.dat"):
-    if os.path.exists(os.path.join(CLIENT_DIR, library)):
-        os.remove(os.path.join(CLIENT_DIR, library))
-shutil.rmtree(os.path.join(CLIENT_DIR, "BuilderData"), ignore_errors=True)
-shutil.copytree(os.path.join(os.environ["LUDO_BUILD"], "BuilderData"),
-                os.path.join(CLIENT_DIR, "BuilderData"))
-work = tempfile.mkdtemp()
-with open(os.path.join(work, "end_session.txt"), "w") as script:
-    # Late enough for the client's receiver window to exist on a loaded machine; while the
-    # client is still starting up, the lobby's send waits for it.
-    script.write("at 6000 ping\n")
-    # A pause and the end of the session together: both are queued and taken one a frame;
-    # the end leaves the loop without a resignation. Late enough for the room to have
-    # loaded and the frames to run (a few seconds under Wine).
-    script.write("at 8000 send 2 u32 1\n")
-    script.write("at 8000 send 2 u32 0xFFFFFFFF\n")
-END_SCRIPT = windows_path(os.path.join(work, "end_session.txt"))
+def link_failures(run):
+    """Failures of the lobby link, side by side."""
+    failing = {code: start_lobby(["--client", run.tabulon, option])
+               for code, option in ((0x20000001, "--no-key"), (0x20000003, "--no-window"),
+                                    (0x20000004, "--no-mapping"))}
+    for code, process in failing.items():
+        log = finish(process)
+        check(exit_code(log) == code, f"exit code {exit_code(log)} for {code:#x}")
+        check(messages(log) == [], f"no message for {code:#x}: {messages(log)}")
 
 
-def lobby_commands(trace_path):
-    """(frame, id, first word) of each lobby command the client's trace shows dispatched."""
+def fresh_builder_folder():
+    """The room's builder folder in the client's folder lets the first start make the
+    resource libraries."""
+    for library in ("resources.dat", "resources2.dat"):
+        if os.path.exists(os.path.join(CLIENT_DIR, library)):
+            os.remove(os.path.join(CLIENT_DIR, library))
+    shutil.rmtree(os.path.join(CLIENT_DIR, "BuilderData"), ignore_errors=True)
+    shutil.copytree(os.path.join(os.environ["LUDO_BUILD"], "BuilderData"),
+                    os.path.join(CLIENT_DIR, "BuilderData"))
+
+
+def lobby_commands(trace_path, what="command"):
+    """(frame, id, first word) of each lobby command the client's trace shows dispatched;
+    with what="received", (frame, id) of each as it arrived."""
     found = []
     with open(trace_path) as trace:
         for line in trace:
             words = line.split()
-            if words[2:4] == ["lobby", "command"]:
-                found.append((int(words[1]), int(words[4]), int(words[8], 16)))
+            if words[2:4] == ["lobby", what]:
+                found.append((int(words[1]), int(words[4])) + ((int(words[8], 16),)
+                                                                 if what == "command" else ()))
     return found
 
 
-def session(mode, first, counted):
+def one_a_frame(commands, arrived):
+    """Each command ran in the first frame after both its arrival and the command before
+    it: one a frame, none held back. The lobby sends them one after the other, so on a
+    loaded machine a frame may run between two arrivals. A command that arrived while a
+    frame ran (a send of the client's own takes in the lobby's) may run in that frame."""
+    ran_before = None
+    for (frame, _, _), (came, _) in zip(commands, arrived):
+        earliest = came if ran_before is None else max(came, ran_before + 1)
+        latest = came + 1 if ran_before is None else max(came + 1, ran_before + 1)
+        if not earliest <= frame <= latest:
+            return False
+        ran_before = frame
+    return True
+
+
+def session(run, mode, first, counted):
     before = counter_games()
-    trace = os.path.join(work, f"trace_{mode}.txt")
-    log = run_lobby(["--client", TABULON, "--mode", str(mode), "--first", str(first),
-                     "--script", END_SCRIPT], dict(ENV, LUDO_TRACE=windows_path(trace)))
-    # The two commands sent together run in two frames that follow each other, in order.
-    commands = lobby_commands(trace)
+    trace = os.path.join(run.work, f"trace_{mode}.txt")
+    flag = os.path.join(run.work, f"frames_{mode}")
+    lobby = start_lobby(["--client", run.tabulon, "--mode", str(mode), "--first", str(first),
+                         "--script", run.end_script(flag), "--deadline-ms", DEADLINE_MS],
+                        dict(wine_env(), LUDO_TRACE=windows_path(trace)))
+    started = time.monotonic()
+    while time.monotonic() - started < FRAMES_WAIT_S and trace_frames(trace) < 10 and \
+            lobby.poll() is None:
+        time.sleep(0.5)
+    check(trace_frames(trace) >= 10, f"mode {mode}: frames run")
+    open(flag, "w").close()
+    log = finish(lobby)
+    # The two commands sent together run in order, one a frame, each as soon as it can.
+    commands, arrived = lobby_commands(trace), lobby_commands(trace, "received")
     check([(c[1], c[2]) for c in commands] == [(2, 1), (2, 0xFFFFFFFF)],
           f"mode {mode}: commands dispatched {commands}")
-    if len(commands) == 2:
-        check(commands[1][0] == commands[0][0] + 1, f"mode {mode}: frames {commands}")
+    check([a[1] for a in arrived] == [2, 2], f"mode {mode}: commands arrived {arrived}")
+    if len(commands) == 2 and len(arrived) == 2:
+        check(one_a_frame(commands, arrived), f"mode {mode}: frames {commands}, arrived {arrived}")
     received = messages(log, "in")
     names = [r["name"] for r in received]
     code = exit_code(log)
@@ -105,20 +138,17 @@ def session(mode, first, counted):
     check(counter_games() == before + counted, f"mode {mode}: CounterGames grew by {counted}")
 
 
-session(mode=2, first=0, counted=0)  # a watcher never counts
-session(mode=1, first=1, counted=0)  # ended by the lobby: no resignation, no game over
-
-
-def clock_runs_out():
+def clock_runs_out(run):
     """A network chess client whose local side moves first with a 5-second clock and does
     nothing: its clock expires once, it reports the other side's win on time, and after the
     lobby's notice and the end of the session its exit code is the last message."""
-    with open(os.path.join(work, "clock.txt"), "w") as script:
+    with open(os.path.join(run.work, "clock.txt"), "w") as script:
         script.write("on 138 send 138 u32 1 2 0 0 0\n")   # the lobby's notice of the result
         script.write("on 138 send 2 u32 0xFFFFFFFF\n")     # then the session ends
-        script.write("at 30000 send 2 u32 0xFFFFFFFF\n")   # a client that never reports
-    log = run_lobby(["--client", TABULON, "--mode", "1", "--first", "0", "--seconds", "5",
-                     "--script", windows_path(os.path.join(work, "clock.txt"))])
+    # A client that never reports is ended by the lobby's deadline.
+    log = run_lobby(["--client", run.tabulon, "--mode", "1", "--first", "0", "--seconds", "5",
+                     "--deadline-ms", DEADLINE_MS,
+                     "--script", windows_path(os.path.join(run.work, "clock.txt"))])
     received = messages(log, "in")
     names = [r["name"] for r in received]
     check(names == ["NETID_GAME_RESULT", "NETID_AD_STATS", "NETID_EXIT_CODE"],
@@ -130,14 +160,25 @@ def clock_runs_out():
         check(received[-1]["body"]["value"] == exit_code(log), "clock run-out: reported code")
 
 
-clock_runs_out()
+def server_gone():
+    """Waits until the prefix's Wine server has ended. Wine's desktop process takes its
+    graphics driver from the environment of the program that started it, and every program
+    that starts while it lives draws through it: a windowed client that joins a desktop
+    made without a display gets no Direct3D, and a display-less one that joins a windowed
+    desktop could draw. When the last program ends, the server stops the desktop in its own
+    time, and a program that starts meanwhile (a registry query on a loaded machine) keeps
+    it, so the sessions with and without a display each start a server of their own."""
+    subprocess.run(["wineserver", "-w"], env=wine_env(), check=True)
 
 
-def session_without_render(mode, first, counted):
+def session_without_render(run, mode, first, counted):
     """Without a display Direct3D cannot start: the loop is skipped and the shutdown runs."""
     before = counter_games()
-    headless = {name: value for name, value in ENV.items() if name != "DISPLAY"}
-    log = run_lobby(["--client", TABULON, "--mode", str(mode), "--first", str(first)], headless)
+    headless = {name: value for name, value in wine_env().items() if name != "DISPLAY"}
+    server_gone()
+    log = run_lobby(["--client", run.tabulon, "--mode", str(mode), "--first", str(first),
+                     "--deadline-ms", DEADLINE_MS], headless)
+    server_gone()
     received = messages(log, "in")
     names = [r["name"] for r in received]
     code = exit_code(log)
@@ -154,20 +195,16 @@ def session_without_render(mode, first, counted):
     check(counter_games() == before + counted, f"mode {mode}: CounterGames grew by {counted}")
 
 
-session_without_render(mode=2, first=0, counted=0)  # a watcher neither resigns nor counts
-session_without_render(mode=1, first=1, counted=1)  # the resignation ends the game: counted
-session_without_render(mode=0, first=0, counted=1)  # offline always counts
-
-
-def offline_closed_by_player():
+def offline_closed_by_player(run):
     """An offline session whose window the player closes runs the shutdown: it counts the
     game, reports the ad statistics and, last, its exit code 0."""
     before = counter_games()
-    trace = os.path.join(work, "trace_offline.txt")
-    lobby = start_lobby(["--client", TABULON, "--mode", "0", "--deadline-ms", "150000"],
-                        dict(ENV, LUDO_TRACE=windows_path(trace)))
+    trace = os.path.join(run.work, "trace_offline.txt")
+    lobby = start_lobby(["--client", run.tabulon, "--mode", "0", "--deadline-ms", DEADLINE_MS],
+                        dict(wine_env(), LUDO_TRACE=windows_path(trace)))
     started = time.monotonic()
-    while time.monotonic() - started < 120 and trace_frames(trace) < 10:
+    while time.monotonic() - started < FRAMES_WAIT_S and trace_frames(trace) < 10 and \
+            lobby.poll() is None:
         time.sleep(0.5)
     check(trace_frames(trace) >= 10, "offline session: frames run")
     close_client_window()
@@ -178,8 +215,33 @@ def offline_closed_by_player():
     check(counter_games() == before + 1, "offline close: CounterGames grew by 1")
 
 
-offline_closed_by_player()
-check(all(os.path.exists(os.path.join(CLIENT_DIR, library))
-          for library in ("resources.dat", "resources2.dat")), "the resource libraries were built")
-shutil.rmtree(work, ignore_errors=True)
-done()
+
+def main():
+    # The game counter is a setting that other tests expect at its default: this test grows
+    # it in a Wine prefix of its own.
+    os.environ["LUDO_WINE_STATE"] = os.path.join(os.environ["LUDO_BUILD"], "wine-env-tabulon")
+    subprocess.run([HARNESS, "start", os.environ["LUDO_WINE_STATE"]], check=True,
+                   stdout=subprocess.DEVNULL)
+    atexit.register(subprocess.run, [HARNESS, "stop", os.environ["LUDO_WINE_STATE"]])
+    run = Run()
+    link_failures(run)
+    fresh_builder_folder()
+    session(run, mode=2, first=0, counted=0)  # a watcher never counts
+    session(run, mode=1, first=1, counted=0)  # ended by the lobby: no resignation, no game over
+    clock_runs_out(run)
+    session_without_render(run, mode=2, first=0, counted=0)  # a watcher neither resigns nor counts
+    session_without_render(run, mode=1, first=1, counted=1)  # the resignation ends the game: counted
+    session_without_render(run, mode=0, first=0, counted=1)  # offline always counts
+    offline_closed_by_player(run)
+    check(all(os.path.exists(os.path.join(CLIENT_DIR, library))
+              for library in ("resources.dat", "resources2.dat")), "the resource libraries were built")
+    # A failed run keeps its traces.
+    if failures:
+        print("traces kept in", run.work)
+    else:
+        shutil.rmtree(run.work, ignore_errors=True)
+    done()
+
+
+if __name__ == "__main__":
+    main()

@@ -2,12 +2,16 @@
 // yet are marked PENDING in the source and do nothing.
 #pragma once
 
+#include <string>
+
+#include "engine/game_kind/game_kind.h"
 #include "engine/netplay/netplay.h"
 #include "tabulon/app/client_steps.h"
 #include "tabulon/app/game_lobby_session.h"
 #include "tabulon/app/netplay_lobby_port_win32.h"
-#include "tabulon/app/sound_interface.h"
+#include "tabulon/app/tabulon_ui_win32.h"
 #include "tabulon/session/game.h"
+#include "tabulon/ui/user_interface.h"
 
 class TabulonSteps : public ClientSteps {
  public:
@@ -46,10 +50,22 @@ class TabulonSteps : public ClientSteps {
  private:
   void StartGameView();
   static void TracePosition();
+  void TraceWindows();
+  void TraceStake();
+  void TraceSmiley();
+  static void TraceChatLine(const std::string& strLine);
+  static void TraceWindowFace(const UIPaneFramed& window);
+  void TraceButtons();
 
   NetPlayLobbyPort m_lobbyPort{*NetPlay::Instance()};
   GameLobbySession m_lobbySession{*Game::Instance()};
-  SoundInterface m_interface;
+  TabulonUiLobby m_uiLobby{*NetPlay::Instance()};
+  TabulonUiPlatform m_uiPlatform;
+  std::unique_ptr<UserInterface> m_pInterface;
+  int32_t m_nTracedModal = -1;
+  std::string m_strTracedStake;
+  int32_t m_nTracedSmiley = -1;
+  std::string m_strTracedButtons;
   bool m_bGameCreated = false;
-  uint32_t m_nGameKind = 0;
+  GameKindMeaning m_Kind;  // the started kind's row of TabulonGameKinds
 };

@@ -51,15 +51,17 @@ void BackgammonGame::EndTurn(int nChoice) {
     if (pHost) pHost->OnTurnEnd(TURN_AGAIN, nColour);
     return;
   }
-  // Dice that cannot be played: the player may end the turn; with nothing moved it passes.
+  // Dice that cannot be played: the player may end the turn; with nothing moved it passes
+  // at once, and the passing is the turn's one end (a second would start the clock twice).
   m_bTurnDone = 1;
   m_host.PopupMessage(BG_PICTURE_NO_MOVE);
-  UpdatePipCounts();
-  if (pHost) pHost->OnTurnEnd(TURN_AGAIN, nColour);
   if (m_arrTurnMoves.empty()) {
     m_host.PauseView(VIEW_PAUSE_SECONDS);
     NextTurn();
+    return;
   }
+  UpdatePipCounts();
+  if (pHost) pHost->OnTurnEnd(TURN_AGAIN, nColour);
 }
 
 void BackgammonGame::NextTurn() {
@@ -82,14 +84,19 @@ void BackgammonGame::NextTurn() {
 }
 
 // Buttons and the dice act only for a side played here, between animations, and only
-// while the turn clock can be stopped.
-bool BackgammonGame::MayAct() {
-  if (m_host.IsViewBusy() || !IsMoverLocal()) return false;
+// while the turn clock can be stopped. The clock is claimed only by an action that will
+// happen: a claim without a turn end after it would leave the clock stopped.
+bool BackgammonGame::MayAct(bool bActs) {
+  if (!bActs || m_host.IsViewBusy() || !IsMoverLocal()) return false;
   return GetHost() && GetHost()->TryStopLeadTimer();
 }
 
+// A roll over rolled dice would throw them again and an undo needs a move to take back.
 void BackgammonGame::OnCommand(int nCommand) {
-  if (!MayAct()) return;
+  const bool bActs = nCommand == BG_COMMAND_END_TURN ||
+                     (nCommand == BG_COMMAND_ROLL && IsDiceEmpty()) ||
+                     (nCommand == BG_COMMAND_UNDO && CanUndo());
+  if (!MayAct(bActs)) return;
   switch (nCommand) {
     case BG_COMMAND_END_TURN:
       EndTurn(1);
@@ -106,7 +113,7 @@ void BackgammonGame::OnCommand(int nCommand) {
 }
 
 void BackgammonGame::OnDiceClick() {
-  if (!MayAct()) return;
+  if (!MayAct(IsDiceEmpty() || AreDiceUsed() || IsTurnDone())) return;
   if (IsDiceEmpty()) {
     RollDice();
   } else if (AreDiceUsed() || IsTurnDone()) {

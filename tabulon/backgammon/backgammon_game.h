@@ -53,6 +53,8 @@ class BackgammonGame : public BoardGame {
     return i >= 0 && i < NUM_BG_POINTS ? &m_arrPoints[i] : nullptr;
   }
   const BgMove& GetLastMove() const { return m_LastMove; }
+  // The view has shown the last move.
+  void ClearLastMove() { m_LastMove = BgMove{}; }
   const std::vector<BgMove>& GetTurnMoves() const { return m_arrTurnMoves; }
 
   BgTargets Targets(int nFrom, int nColour) const;
@@ -89,7 +91,7 @@ class BackgammonGame : public BoardGame {
   void UpdatePipCounts();
   void NextTurn();
   bool IsMoverLocal() const { return m_host.IsSideLocal(m_host.GetActiveSide()); }
-  bool MayAct();
+  bool MayAct(bool bActs);
   void CheckNoMoveAfterLoad();
   std::string PointsText(int nColour) const;
 

@@ -65,6 +65,16 @@ bool ParseDiceAndMoves(std::string_view strPart, bool bMoverSideZero, std::array
   return true;
 }
 
+// Every colour has its 15 checkers somewhere: on the board, on the bar or borne off.
+bool HoldsAllCheckers(const std::array<BgPoint, NUM_BG_POINTS>& arrPoints) {
+  int nWhite = 0, nBlack = 0;
+  for (const BgPoint& point : arrPoints) {
+    nWhite += point.nWhite;
+    nBlack += point.nBlack;
+  }
+  return nWhite == BG_CHECKERS && nBlack == BG_CHECKERS;
+}
+
 }  // namespace
 
 bool BackgammonGame::LoadPosition(const std::string& strPosition) {
@@ -80,7 +90,8 @@ bool BackgammonGame::LoadPosition(const std::string& strPosition) {
   if (!ParsePoints(strPoints.substr(0, nColon), nSideZeroColour, position.arrPoints) ||
       !ParsePoints(strPoints.substr(nColon + 1), nSideZeroColour, position.arrPoints) ||
       !ParseDiceAndMoves(strText.substr(nBlank + 1), IsSideZeroColour(MoverColour()),
-                         position.arrDice, position.arrMoves))
+                         position.arrDice, position.arrMoves) ||
+      !HoldsAllCheckers(position.arrPoints))
     return false;
   m_arrPoints = position.arrPoints;
   m_arrDice = position.arrDice;
@@ -145,17 +156,21 @@ std::string BackgammonGame::GetTurnAction() const {
   return BgMoveText({OwnNumber(move.nFrom, nMover), OwnNumber(move.nTo, nMover), move.bHit});
 }
 
-// The peer's move is shown without a legality test; only a move from a point without a
-// checker of the mover's colour is refused (the session then loads the whole position).
+// The peer's move is carried out only when it is legal here; a refused move changes nothing
+// and the session loads the whole position from the record instead. Whether it hits
+// follows from the board, whatever the text's mark says.
 bool BackgammonGame::ApplyTurnAction(const std::string& strAction) {
   std::optional<BgMove> move = ParseBgMove(strAction);
   if (!move) return false;
   const int nColour = MoverColour();
   move->nFrom = OwnNumber(move->nFrom, nColour);
   move->nTo = OwnNumber(move->nTo, nColour);
-  if (!MoveOne(move->nFrom, move->nTo, nColour)) return false;
-  if (move->bHit) HitIfBlot(move->nTo, nColour);
-  UseDieFor(*move);
+  const int nDie =
+      CanMoveFrom(move->nFrom, nColour) ? WhichDie(move->nFrom, move->nTo, nColour) : 0;
+  if (nDie < 1) return false;
+  MoveOne(move->nFrom, move->nTo, nColour);
+  move->bHit = HitIfBlot(move->nTo, nColour) ? 1 : 0;
+  --m_arrUses[nDie - 1];
   m_LastMove = *move;
   return true;
 }

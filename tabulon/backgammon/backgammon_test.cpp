@@ -210,15 +210,15 @@ TEST_F(BackgammonTest, RefusedMovesChangeNothing) {
   }
 }
 
-TEST_F(BackgammonTest, ARollThatCannotBePlayedPassesTheTurnAfterAPause) {
+// The pass is the turn's one end: a second would start the mover's clock once more.
+TEST_F(BackgammonTest, ARollThatCannotBePlayedPassesTheTurnOnceAfterAPause) {
   Load("W24-15:B7-15 00");  // black holds white's point 18
   m_host.ScriptDie(6);
   m_host.ScriptDie(6);
   m_game.OnCommand(BG_COMMAND_ROLL);
   ASSERT_EQ(Dice(), (std::vector<int>{6, 6}));
   m_game.EndTurn(0);
-  const std::vector<RecordedTurnEnd> arrExpected = {{TURN_AGAIN, COLOUR_WHITE, ""},
-                                                    {TURN_NEXT, COLOUR_BLACK, ""}};
+  const std::vector<RecordedTurnEnd> arrExpected = {{TURN_NEXT, COLOUR_BLACK, ""}};
   EXPECT_EQ(m_host.m_arrTurnEnds, arrExpected);
   EXPECT_EQ(m_host.m_arrPopups, std::vector<int>{BG_PICTURE_NO_MOVE});
   EXPECT_EQ(m_host.m_arrPauses, std::vector<float>{2.0f});
@@ -370,16 +370,39 @@ TEST_F(BackgammonTest, APeersMoveIsShownInItsOwnNumbersAndUsesItsDie) {
   EXPECT_EQ(m_game.GetLastMove(), (BgMove{1, 4, 1}));
 
   const std::string strBefore = m_game.SavePosition();
-  for (const char* szAction : {"", "24-21", "0/3", "25/22", "20/19"}) {
+  // Malformed ones, from points without black checkers, with the die already used (3) and
+  // with a distance no die shows (2).
+  for (const char* szAction : {"", "24-21", "0/3", "25/22", "20/19", "13/10", "13/11"}) {
     EXPECT_FALSE(m_game.ApplyTurnAction(szAction)) << szAction;
     EXPECT_EQ(m_game.SavePosition(), strBefore) << szAction;
   }
   // Seen in indices a black bar entry spans 22 points; it uses the die of 3.
   Load("W6-15:B25-1,24-14 31");
+  EXPECT_FALSE(m_game.ApplyTurnAction("24/23"));  // the checker on the bar enters first
   ASSERT_TRUE(m_game.ApplyTurnAction("25/22"));
   EXPECT_EQ(Black(3), 1);
   EXPECT_FALSE(m_game.DieHasUses(0));
   EXPECT_TRUE(m_game.DieHasUses(1));
+  // A move onto a point white holds, and a bearing off before all are home, are refused.
+  Load("W7-2,6-13:B24-15 61");
+  for (const char* szAction : {"24/18", "24/0"}) {
+    const std::string strLoaded = m_game.SavePosition();
+    EXPECT_FALSE(m_game.ApplyTurnAction(szAction)) << szAction;
+    EXPECT_EQ(m_game.SavePosition(), strLoaded) << szAction;
+  }
+}
+
+TEST_F(BackgammonTest, APositionWithoutFifteenCheckersOfEachColourIsRefused) {
+  Load(BG_DEFAULT_SETUP);
+  const std::string strBefore = m_game.SavePosition();
+  for (const char* szPosition :
+       {"W24-2,13-5,8-3,6-4:B24-2,13-5,8-3,6-5 31", "W24-2,13-5,8-3,6-5:B24-2,13-5,8-3,6-5,0-1 31",
+        "W6-15:B0-0 00", "W0-15,6-1:B0-15 00"}) {
+    EXPECT_FALSE(m_game.LoadPosition(szPosition)) << szPosition;
+    EXPECT_EQ(m_game.SavePosition(), strBefore) << szPosition;
+  }
+  // Borne-off checkers and checkers on the bar count.
+  EXPECT_TRUE(m_game.LoadPosition("W25-1,0-14:B1-5,0-10 00"));
 }
 
 TEST_F(BackgammonTest, AHitMarkOnABearOffLeavesTheTrayAlone) {
@@ -410,6 +433,25 @@ TEST_F(BackgammonTest, ButtonsActOnlyForThePlayerHereBetweenAnimationsWithTheClo
     EXPECT_EQ(!m_game.IsDiceEmpty(), c.bRolls) << c.bBusy << c.bLocal << c.bClockOk;
     m_host.m_arrRandom.clear();
   }
+}
+
+// Claiming the clock stops it; only the turn end that follows an action starts it again.
+// A click or button that does nothing must therefore leave the clock alone.
+TEST_F(BackgammonTest, AClickOrButtonThatDoesNothingLeavesTheClockAlone) {
+  Load("W24-2,13-5,8-3,6-5:B24-2,13-5,8-3,6-5 31");  // rolled, nothing moved yet
+  m_game.OnDiceClick();
+  m_game.OnCommand(BG_COMMAND_ROLL);
+  m_game.OnCommand(BG_COMMAND_UNDO);
+  EXPECT_EQ(m_host.m_nClockClaims, 0);
+  EXPECT_EQ(Dice(), (std::vector<int>{3, 1}));
+  EXPECT_TRUE(m_host.m_arrTurnEnds.empty());
+  // Acting ones claim it: a move to undo, the end of the turn.
+  ASSERT_TRUE(m_game.MoveChecker(8, 5, COLOUR_WHITE));
+  const int nClaims = m_host.m_nClockClaims;
+  m_game.OnCommand(BG_COMMAND_UNDO);
+  EXPECT_EQ(m_host.m_nClockClaims, nClaims + 1);
+  m_game.OnCommand(BG_COMMAND_END_TURN);
+  EXPECT_EQ(m_host.m_nClockClaims, nClaims + 2);
 }
 
 TEST_F(BackgammonTest, TheOpeningRollDiffersAndPutsTheHigherDieOnTheFirstMoversSide) {

@@ -24,7 +24,10 @@ class FakeBackgammonHost : public BoardGameHost, public BackgammonHost {
  public:
   // BoardGameHost
   int GetMoverColour() const override { return m_arrColours[m_nActiveSide]; }
-  bool TryStopLeadTimer() override { return m_bClockOk; }
+  bool TryStopLeadTimer() override {
+    ++m_nClockClaims;
+    return m_bClockOk;
+  }
   void OnTurnEnd(int nResult, int nColour) override {
     m_arrTurnEnds.push_back({nResult, nColour, m_pGame ? m_pGame->GetTurnAction() : std::string()});
     if (nResult == TURN_AGAIN || nResult == TURN_NEXT)
@@ -69,6 +72,7 @@ class FakeBackgammonHost : public BoardGameHost, public BackgammonHost {
   bool m_arrLocal[2] = {true, true};
   int m_nActiveSide = 0;
   bool m_bClockOk = true;
+  int m_nClockClaims = 0;
   bool m_bViewBusy = false;
   std::deque<uint32_t> m_arrRandom;
   std::vector<RecordedTurnEnd> m_arrTurnEnds;

@@ -8,7 +8,7 @@
 class BoardGameHost;
 
 class BoardGame {
-public:
+ public:
   virtual ~BoardGame() = default;
   virtual int GetKind() const = 0;
   virtual void Reset() = 0;
@@ -28,6 +28,6 @@ public:
   void SetHost(BoardGameHost* pHost) { m_pHost = pHost; }
   BoardGameHost* GetHost() const { return m_pHost; }
 
-private:
+ private:
   BoardGameHost* m_pHost = nullptr;
 };

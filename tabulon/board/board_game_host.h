@@ -3,22 +3,24 @@
 // What a game object needs of the session and of the board view. The session implements
 // `BoardGameHost`; the board view's marks implement `TokenMotions`.
 
+#include "tabulon/board/board_types.h"
+
 class Token;
 
 // Starts the motions that show a move; when the last one has ended the view tells the
 // session (`Game::OnMotionsEnded`). A removed or replaced token is destroyed right after
 // its call: the view keeps nothing of it but what it copies then (id, letter, cell).
 class TokenMotions {
-public:
+ public:
   virtual ~TokenMotions() = default;
-  virtual void StartMove(Token& token, int nFrom, int nTo, bool bCaptured) = 0;
-  virtual void StartRemove(Token& token, int nCell) = 0;
-  virtual void StartCreate(Token& token, int nCell) = 0;
-  virtual void StartFlip(Token& token, int nCell, int nOrder) = 0;
+  virtual void StartMove(Token& token, Cell nFrom, Cell nTo, bool bCaptured) = 0;
+  virtual void StartRemove(Token& token, Cell nCell) = 0;
+  virtual void StartCreate(Token& token, Cell nCell) = 0;
+  virtual void StartFlip(Token& token, Cell nCell, int nOrder) = 0;
 };
 
 class BoardGameHost {
-public:
+ public:
   virtual ~BoardGameHost() = default;
   // Colour code of the side to move.
   virtual int GetMoverColour() const = 0;

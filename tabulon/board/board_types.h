@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/base/ui_ids.h"
+
 // The game kind of the setup record and of every game object.
 enum GameType : int32_t {
   GAME_TYPE_CHESS = 5,
@@ -16,6 +18,23 @@ enum GameType : int32_t {
   GAME_TYPE_GOMOKU = 15,
 };
 
+// A cell of the square board by its index, y * size + x; CELL_NONE for none. A type of its
+// own, as a chess engine's square is, so that a count, a colour or a cell number (index + 1,
+// as position strings and notation write it) is not taken for a cell by accident.
+enum Cell : int {
+  CELL_NONE = -1,
+  CELL_FIRST = 0,
+};
+
+constexpr Cell ToCell(int nIndex) { return static_cast<Cell>(nIndex); }
+// A cell plus a step (a column, a row or both as an index offset) is a cell; the distance
+// of two cells is a step.
+constexpr Cell operator+(Cell cell, int nStep) { return ToCell(static_cast<int>(cell) + nStep); }
+constexpr Cell operator-(Cell cell, int nStep) { return ToCell(static_cast<int>(cell) - nStep); }
+constexpr int operator-(Cell a, Cell b) { return static_cast<int>(a) - static_cast<int>(b); }
+inline Cell& operator+=(Cell& cell, int nStep) { return cell = cell + nStep; }
+inline Cell& operator++(Cell& cell) { return cell = cell + 1; }
+
 // Colour codes of the session's player records; a token's letter case carries the same.
 enum Colour : int {
   COLOUR_NONE = 0,
@@ -23,7 +42,11 @@ enum Colour : int {
   COLOUR_WHITE = 2,
 };
 
-inline int OtherColour(int nColour) { return nColour == COLOUR_WHITE ? COLOUR_BLACK : COLOUR_WHITE; }
+inline Colour OtherColour(Colour nColour) {
+  return nColour == COLOUR_WHITE ? COLOUR_BLACK : COLOUR_WHITE;
+}
+// The session's player records and backgammon's points keep their colour codes as ints.
+inline int OtherColour(int nColour) { return OtherColour(static_cast<Colour>(nColour)); }
 
 // Eight directions; even ones orthogonal, odd ones diagonal. White moves towards higher rows.
 enum Direction : int {
@@ -62,11 +85,11 @@ enum ChangeKind : int {
   CHANGE_REPLACE = 3,  // the piece on cell B becomes a piece of the letter
 };
 
-// One change decided by the rules; cells are indices, -1 for none.
+// One change decided by the rules.
 struct MoveChange {
   int nKind = CHANGE_MOVE;
-  int nCellA = -1;
-  int nCellB = -1;
+  Cell nCellA = CELL_NONE;
+  Cell nCellB = CELL_NONE;
   char cLetter = 0;
   int nOrder = 0;  // staggers the flips of one line
 };
@@ -84,7 +107,7 @@ struct TurnActionItem {
 
 // A consequence of a finished move: a replacement (promotion) or a window to open.
 struct TurnEffect {
-  int nCell = -1;
+  Cell nCell = CELL_NONE;
   char cLetter = 0;
   int nWindow = 0;
 };
@@ -97,6 +120,3 @@ enum TurnResult : int {
   TURN_DRAW = 3,
   TURN_OTHER_WINS = 4,
 };
-
-// The pawn-promotion window of the interface.
-constexpr int WND_PROMOTION = 15;

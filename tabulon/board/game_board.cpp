@@ -36,13 +36,13 @@ GameBoard::GameBoard(int nSize, bool bCheckered) : m_nSize(nSize), m_arrCells(nS
       BoardCell& cell = CellAt(x, y);
       cell.nX = x;
       cell.nY = y;
-      cell.nIndex = y * nSize + x;
-      cell.nColour = bCheckered ? ((x + y) % 2) + 1 : 0;
+      cell.nIndex = ToCell(y * nSize + x);
+      cell.nColour = !bCheckered ? COLOUR_NONE : (x + y) % 2 ? COLOUR_WHITE : COLOUR_BLACK;
     }
   }
 }
 
-void GameBoard::Select(int nIndex) {
+void GameBoard::Select(Cell nIndex) {
   ClearSelection();
   if (!IsValidIndex(nIndex)) return;
   m_pSelection = &m_arrCells[nIndex];
@@ -58,29 +58,30 @@ void GameBoard::ClearTokens() {
   for (BoardCell& cell : m_arrCells) cell.pToken = nullptr;
 }
 
-int GameBoard::Neighbour(int i, int nDir, bool bMustBeEmpty) const {
-  if (!IsValidIndex(i) || nDir < 0 || nDir >= NUM_DIRECTIONS) return -1;
+Cell GameBoard::Neighbour(Cell i, int nDir, bool bMustBeEmpty) const {
+  if (!IsValidIndex(i) || nDir < 0 || nDir >= NUM_DIRECTIONS) return CELL_NONE;
   const int x = i % m_nSize + DIR_DX[nDir];
   const int y = i / m_nSize + DIR_DY[nDir];
-  if (!IsInside(x, y)) return -1;
-  const int j = y * m_nSize + x;
-  if (bMustBeEmpty && m_arrCells[j].pToken) return -1;
+  if (!IsInside(x, y)) return CELL_NONE;
+  const Cell j = ToCell(y * m_nSize + x);
+  if (bMustBeEmpty && m_arrCells[j].pToken) return CELL_NONE;
   return j;
 }
 
 // Stops once nMaxSteps empty cells were added; the first occupied cell ends the walk and
-// is added only when it holds a piece of the capture colour.
-void GameBoard::Ray(std::vector<int>& list, int i, int nDir, int nMaxSteps, int nCaptureColour) const {
+// is added only when it holds a piece of the capture colour (never for COLOUR_NONE).
+void GameBoard::Ray(std::vector<Cell>& list, Cell i, int nDir, int nMaxSteps,
+                    Colour nCaptureColour) const {
   if (!IsValidIndex(i) || nDir < 0 || nDir >= NUM_DIRECTIONS) return;
   const bool bUnlimited = nMaxSteps < 0 || nMaxSteps == INT_MAX;
   const int dx = DIR_DX[nDir], dy = DIR_DY[nDir];
   int nAdded = 0;
-  for (int x = i % m_nSize + dx, y = i / m_nSize + dy; x >= 0 && y >= 0 && x < m_nSize && y < m_nSize;
-       x += dx, y += dy) {
-    const int j = y * m_nSize + x;
+  for (int x = i % m_nSize + dx, y = i / m_nSize + dy;
+       x >= 0 && y >= 0 && x < m_nSize && y < m_nSize; x += dx, y += dy) {
+    const Cell j = ToCell(y * m_nSize + x);
     const Token* pToken = m_arrCells[j].pToken;
     if (pToken) {
-      if (nCaptureColour != 0 && pToken->GetColour() == nCaptureColour) list.push_back(j);
+      if (nCaptureColour != COLOUR_NONE && pToken->GetColour() == nCaptureColour) list.push_back(j);
       return;
     }
     if (!bUnlimited && nAdded >= nMaxSteps) return;
@@ -89,20 +90,22 @@ void GameBoard::Ray(std::vector<int>& list, int i, int nDir, int nMaxSteps, int 
   }
 }
 
-void GameBoard::KnightJumps(std::vector<int>& list, int i, int nCaptureColour) const {
+void GameBoard::KnightJumps(std::vector<Cell>& list, Cell i, Colour nCaptureColour) const {
   if (!IsValidIndex(i)) return;
   const int x0 = i % m_nSize, y0 = i / m_nSize;
   for (int k = 0; k < 8; ++k) {
     const int x = x0 + KNIGHT_DX[k], y = y0 + KNIGHT_DY[k];
     if (!IsInside(x, y)) continue;
-    const Token* pToken = m_arrCells[y * m_nSize + x].pToken;
-    if (!pToken || (nCaptureColour != 0 && pToken->GetColour() == nCaptureColour)) list.push_back(y * m_nSize + x);
+    const Cell j = ToCell(y * m_nSize + x);
+    const Token* pToken = m_arrCells[j].pToken;
+    if (!pToken || (nCaptureColour != COLOUR_NONE && pToken->GetColour() == nCaptureColour))
+      list.push_back(j);
   }
 }
 
-void GameBoard::FlipLine(std::vector<int>& list, int i, int nDir, int nOtherColour) const {
+void GameBoard::FlipLine(std::vector<Cell>& list, Cell i, int nDir, Colour nOtherColour) const {
   const size_t nStart = list.size();
-  for (int j = Neighbour(i, nDir, false); j >= 0; j = Neighbour(j, nDir, false)) {
+  for (Cell j = Neighbour(i, nDir, false); j != CELL_NONE; j = Neighbour(j, nDir, false)) {
     const Token* pToken = m_arrCells[j].pToken;
     if (!pToken) break;
     if (pToken->GetColour() != nOtherColour) {
@@ -114,25 +117,25 @@ void GameBoard::FlipLine(std::vector<int>& list, int i, int nDir, int nOtherColo
   list.resize(nStart);
 }
 
-void GameBoard::Run(std::vector<int>& list, int i, int nDir, int nColour) const {
-  for (int j = Neighbour(i, nDir, false); j >= 0; j = Neighbour(j, nDir, false)) {
+void GameBoard::Run(std::vector<Cell>& list, Cell i, int nDir, Colour nColour) const {
+  for (Cell j = Neighbour(i, nDir, false); j != CELL_NONE; j = Neighbour(j, nDir, false)) {
     const Token* pToken = m_arrCells[j].pToken;
     if (!pToken || pToken->GetColour() != nColour) return;
     list.push_back(j);
   }
 }
 
-void GameBoard::OrthogonalNeighbours(std::vector<int>& list, int i) const {
+void GameBoard::OrthogonalNeighbours(std::vector<Cell>& list, Cell i) const {
   for (int nDir = DIR_UP; nDir < NUM_DIRECTIONS; nDir += 2) {
-    const int j = Neighbour(i, nDir, false);
-    if (j >= 0) list.push_back(j);
+    const Cell j = Neighbour(i, nDir, false);
+    if (j != CELL_NONE) list.push_back(j);
   }
 }
 
-bool GameBoard::IsOnFarRow(int i, int nColour) const {
+bool GameBoard::IsOnFarRow(Cell i, Colour nColour) const {
   return IsValidIndex(i) && i / m_nSize == (nColour == COLOUR_WHITE ? m_nSize - 1 : 0);
 }
 
-bool GameBoard::IsOnHomeRow(int i, int nColour) const {
+bool GameBoard::IsOnHomeRow(Cell i, Colour nColour) const {
   return IsValidIndex(i) && i / m_nSize == (nColour == COLOUR_WHITE ? 0 : m_nSize - 1);
 }

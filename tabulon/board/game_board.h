@@ -5,13 +5,15 @@
 
 #include <vector>
 
+#include "tabulon/board/board_types.h"
+
 class Token;
 
 struct BoardCell {
   int nX = -1;
   int nY = -1;
-  int nIndex = -1;
-  int nColour = 0;  // 1 or 2 on the checkered board, else 0
+  Cell nIndex = CELL_NONE;
+  Colour nColour = COLOUR_NONE;  // black or white on the checkered board
   Token* pToken = nullptr;
   int nState = 0;  // CellState bits
 
@@ -25,7 +27,7 @@ struct BoardCell {
 };
 
 class GameBoard {
-public:
+ public:
   GameBoard(int nSize, bool bCheckered);
   GameBoard(const GameBoard&) = delete;
   GameBoard& operator=(const GameBoard&) = delete;
@@ -35,15 +37,15 @@ public:
   bool IsValidIndex(int i) const { return i >= 0 && i < CellCount(); }
   bool IsInside(int x, int y) const { return x >= 0 && y >= 0 && x < m_nSize && y < m_nSize; }
   BoardCell& CellAt(int x, int y) { return m_arrCells[y * m_nSize + x]; }
-  BoardCell& CellAtIndex(int i) { return m_arrCells[i]; }
-  const BoardCell& CellAtIndex(int i) const { return m_arrCells[i]; }
-  Token* TokenAt(int i) const { return m_arrCells[i].pToken; }
+  BoardCell& CellAtIndex(Cell i) { return m_arrCells[i]; }
+  const BoardCell& CellAtIndex(Cell i) const { return m_arrCells[i]; }
+  Token* TokenAt(Cell i) const { return m_arrCells[i].pToken; }
   // The cells in index order, for the walks that must be fast even in a debug build.
   const BoardCell* Cells() const { return m_arrCells.data(); }
   static int StepX(int nDir);
   static int StepY(int nDir);
 
-  void Select(int nIndex);
+  void Select(Cell nIndex);
   void ClearSelection();
   BoardCell* GetSelection() const { return m_pSelection; }
   bool HasSelection() const { return m_pSelection != nullptr; }
@@ -51,16 +53,16 @@ public:
   void ClearTokens();
 
   // The walks; each appends cell indices to the list.
-  int Neighbour(int i, int nDir, bool bMustBeEmpty) const;
-  void Ray(std::vector<int>& list, int i, int nDir, int nMaxSteps, int nCaptureColour) const;
-  void KnightJumps(std::vector<int>& list, int i, int nCaptureColour) const;
-  void FlipLine(std::vector<int>& list, int i, int nDir, int nOtherColour) const;
-  void Run(std::vector<int>& list, int i, int nDir, int nColour) const;
-  void OrthogonalNeighbours(std::vector<int>& list, int i) const;
-  bool IsOnFarRow(int i, int nColour) const;
-  bool IsOnHomeRow(int i, int nColour) const;
+  Cell Neighbour(Cell i, int nDir, bool bMustBeEmpty) const;
+  void Ray(std::vector<Cell>& list, Cell i, int nDir, int nMaxSteps, Colour nCaptureColour) const;
+  void KnightJumps(std::vector<Cell>& list, Cell i, Colour nCaptureColour) const;
+  void FlipLine(std::vector<Cell>& list, Cell i, int nDir, Colour nOtherColour) const;
+  void Run(std::vector<Cell>& list, Cell i, int nDir, Colour nColour) const;
+  void OrthogonalNeighbours(std::vector<Cell>& list, Cell i) const;
+  bool IsOnFarRow(Cell i, Colour nColour) const;
+  bool IsOnHomeRow(Cell i, Colour nColour) const;
 
-private:
+ private:
   int m_nSize;
   std::vector<BoardCell> m_arrCells;
   BoardCell* m_pSelection = nullptr;

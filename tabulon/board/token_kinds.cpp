@@ -8,16 +8,16 @@ namespace {
 constexpr int ORTHOGONAL[] = {DIR_UP, DIR_RIGHT, DIR_DOWN, DIR_LEFT};
 constexpr int DIAGONAL[] = {DIR_UP_RIGHT, DIR_DOWN_RIGHT, DIR_DOWN_LEFT, DIR_UP_LEFT};
 
-bool IsForwardDiagonal(int nDir, int nColour) {
+bool IsForwardDiagonal(int nDir, Colour nColour) {
   return nColour == COLOUR_WHITE ? (nDir == DIR_UP_RIGHT || nDir == DIR_UP_LEFT)
                                  : (nDir == DIR_DOWN_RIGHT || nDir == DIR_DOWN_LEFT);
 }
 
 // Mode 0 offers captures when there are any, else the plain moves (checkers obliges).
-void ChooseByMode(std::vector<int>& list, const std::vector<int>& plain, const std::vector<int>& captures,
-                  int nMode) {
+void ChooseByMode(std::vector<Cell>& list, const std::vector<Cell>& plain,
+                  const std::vector<Cell>& captures, int nMode) {
   if (nMode == MOVES_NOW) {
-    const std::vector<int>& chosen = captures.empty() ? plain : captures;
+    const std::vector<Cell>& chosen = captures.empty() ? plain : captures;
     list.insert(list.end(), chosen.begin(), chosen.end());
     return;
   }
@@ -27,14 +27,14 @@ void ChooseByMode(std::vector<int>& list, const std::vector<int>& plain, const s
 
 }  // namespace
 
-void Pawn::GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const {
-  const int i = GetCellIndex();
-  if (i < 0) return;
+void Pawn::GenerateMoves(const GameBoard& board, std::vector<Cell>& list, int nMode) const {
+  const Cell i = GetCellIndex();
+  if (i == CELL_NONE) return;
   const bool bWhite = GetColour() == COLOUR_WHITE;
   if (nMode == MOVES_NOW || (nMode & MOVES_PLAIN)) {
     const int nRow = i / board.GetSize();
     const bool bStart = nRow == (bWhite ? 1 : board.GetSize() - 2);
-    board.Ray(list, i, bWhite ? DIR_UP : DIR_DOWN, bStart ? 2 : 1, 0);
+    board.Ray(list, i, bWhite ? DIR_UP : DIR_DOWN, bStart ? 2 : 1, COLOUR_NONE);
   }
   if (nMode == MOVES_NOW || (nMode & MOVES_CAPTURE)) {
     board.Ray(list, i, bWhite ? DIR_UP_RIGHT : DIR_DOWN_RIGHT, 0, GetCaptureColour());
@@ -42,46 +42,46 @@ void Pawn::GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMo
   }
 }
 
-void King::GenerateMoves(const GameBoard& board, std::vector<int>& list, int) const {
-  const int i = GetCellIndex();
-  if (i < 0) return;
+void King::GenerateMoves(const GameBoard& board, std::vector<Cell>& list, int) const {
+  const Cell i = GetCellIndex();
+  if (i == CELL_NONE) return;
   for (int d = 0; d < NUM_DIRECTIONS; ++d) board.Ray(list, i, d, 1, GetCaptureColour());
 }
 
-void Queen::GenerateMoves(const GameBoard& board, std::vector<int>& list, int) const {
-  const int i = GetCellIndex();
-  if (i < 0) return;
+void Queen::GenerateMoves(const GameBoard& board, std::vector<Cell>& list, int) const {
+  const Cell i = GetCellIndex();
+  if (i == CELL_NONE) return;
   for (int d = 0; d < NUM_DIRECTIONS; ++d) board.Ray(list, i, d, -1, GetCaptureColour());
 }
 
-void Rook::GenerateMoves(const GameBoard& board, std::vector<int>& list, int) const {
-  const int i = GetCellIndex();
-  if (i < 0) return;
+void Rook::GenerateMoves(const GameBoard& board, std::vector<Cell>& list, int) const {
+  const Cell i = GetCellIndex();
+  if (i == CELL_NONE) return;
   for (int d : ORTHOGONAL) board.Ray(list, i, d, -1, GetCaptureColour());
 }
 
-void Bishop::GenerateMoves(const GameBoard& board, std::vector<int>& list, int) const {
-  const int i = GetCellIndex();
-  if (i < 0) return;
+void Bishop::GenerateMoves(const GameBoard& board, std::vector<Cell>& list, int) const {
+  const Cell i = GetCellIndex();
+  if (i == CELL_NONE) return;
   for (int d : DIAGONAL) board.Ray(list, i, d, -1, GetCaptureColour());
 }
 
-void Knight::GenerateMoves(const GameBoard& board, std::vector<int>& list, int) const {
-  const int i = GetCellIndex();
+void Knight::GenerateMoves(const GameBoard& board, std::vector<Cell>& list, int) const {
+  const Cell i = GetCellIndex();
   if (i >= 0) board.KnightJumps(list, i, GetCaptureColour());
 }
 
-void Man::GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const {
-  const int i = GetCellIndex();
-  if (i < 0) return;
-  std::vector<int> plain, captures, reached;
+void Man::GenerateMoves(const GameBoard& board, std::vector<Cell>& list, int nMode) const {
+  const Cell i = GetCellIndex();
+  if (i == CELL_NONE) return;
+  std::vector<Cell> plain, captures, reached;
   for (int d : DIAGONAL) {
     reached.clear();
     board.Ray(reached, i, d, IsForwardDiagonal(d, GetColour()) ? 1 : 0, GetCaptureColour());
     if (reached.empty()) continue;
-    const int j = reached.front();
+    const Cell j = reached.front();
     if (board.TokenAt(j)) {
-      const int nLanding = board.Neighbour(j, d, true);
+      const Cell nLanding = board.Neighbour(j, d, true);
       if (nLanding >= 0) captures.push_back(nLanding);
     } else {
       plain.push_back(j);
@@ -92,52 +92,53 @@ void Man::GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMod
 
 // A further capture from a landing: some diagonal other than the way back ends on an
 // opponent piece with an empty cell beyond it. The piece just jumped is still on the board.
-bool Tower::CanCaptureFrom(const GameBoard& board, int nLanding, int nCameFrom) const {
-  std::vector<int> ray;
+bool Tower::CanCaptureFrom(const GameBoard& board, Cell nLanding, int nCameFrom) const {
+  std::vector<Cell> ray;
   for (int d : DIAGONAL) {
     if (d == nCameFrom) continue;
     ray.clear();
     board.Ray(ray, nLanding, d, -1, GetCaptureColour());
-    if (!ray.empty() && board.TokenAt(ray.back()) && board.Neighbour(ray.back(), d, true) >= 0) return true;
+    if (!ray.empty() && board.TokenAt(ray.back()) && board.Neighbour(ray.back(), d, true) >= 0)
+      return true;
   }
   return false;
 }
 
-void Tower::GenerateMoves(const GameBoard& board, std::vector<int>& list, int nMode) const {
-  const int i = GetCellIndex();
-  if (i < 0) return;
-  std::vector<int> plain, captures, ray, landings, chained;
+void Tower::GenerateMoves(const GameBoard& board, std::vector<Cell>& list, int nMode) const {
+  const Cell i = GetCellIndex();
+  if (i == CELL_NONE) return;
+  std::vector<Cell> plain, captures, ray, landings, chained;
   for (int d : DIAGONAL) {
     ray.clear();
     board.Ray(ray, i, d, -1, GetCaptureColour());
-    for (int j : ray) {
+    for (Cell j : ray) {
       if (!board.TokenAt(j)) plain.push_back(j);
     }
     if (ray.empty() || !board.TokenAt(ray.back())) continue;
     landings.clear();
     chained.clear();
-    board.Ray(landings, ray.back(), d, -1, 0);
-    for (int j : landings) {
+    board.Ray(landings, ray.back(), d, -1, COLOUR_NONE);
+    for (Cell j : landings) {
       if (CanCaptureFrom(board, j, OppositeDirection(d))) chained.push_back(j);
     }
-    const std::vector<int>& offered = chained.empty() ? landings : chained;
+    const std::vector<Cell>& offered = chained.empty() ? landings : chained;
     captures.insert(captures.end(), offered.begin(), offered.end());
   }
   ChooseByMode(list, plain, captures, nMode);
 }
 
-void Keg::GenerateMoves(const GameBoard& board, std::vector<int>& list, int) const {
-  const int i = GetCellIndex();
-  if (i < 0) return;
+void Keg::GenerateMoves(const GameBoard& board, std::vector<Cell>& list, int) const {
+  const Cell i = GetCellIndex();
+  if (i == CELL_NONE) return;
   const bool bInChain = GetCell()->HasState(CELL_CHAIN);
   for (int d = 0; d < NUM_DIRECTIONS; ++d) {
-    const int j = board.Neighbour(i, d, false);
-    if (j < 0) continue;
+    const Cell j = board.Neighbour(i, d, false);
+    if (j == CELL_NONE) continue;
     if (!board.TokenAt(j)) {
       if (!bInChain) list.push_back(j);
     } else {
-      const int k = board.Neighbour(j, d, true);
-      if (k >= 0) list.push_back(k);
+      const Cell k = board.Neighbour(j, d, true);
+      if (k != CELL_NONE) list.push_back(k);
     }
   }
 }

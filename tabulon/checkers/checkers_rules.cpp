@@ -15,7 +15,7 @@ constexpr int SIZE = 8;
 constexpr int DRAW_COUNTER = 31;   // half-moves without a capture
 constexpr int PLAYING_COLOUR = 1;  // the cells with x + y even
 
-bool Contains(const std::vector<int>& list, int nCell) {
+bool Contains(const std::vector<Cell>& list, Cell nCell) {
   return std::find(list.begin(), list.end(), nCell) != list.end();
 }
 
@@ -25,19 +25,19 @@ bool IsMan(const Token* pToken) { return pToken && pToken->GetUpperLetter() == '
 
 void CheckersRules::Reset() {
   m_nCounter = 0;
-  m_nChainCell = -1;
-  m_nPromotionCell = -1;
+  m_nChainCell = CELL_NONE;
+  m_nPromotionCell = CELL_NONE;
 }
 
-bool CheckersRules::CanSelect(GridGame& grid, int nCell) {
+bool CheckersRules::CanSelect(GridGame& grid, Cell nCell) {
   const GameBoard& board = grid.GetBoard();
   if (!board.IsValidIndex(nCell) || !board.TokenAt(nCell)) return false;
   return board.TokenAt(nCell)->GetColour() == grid.GetMoverColour() &&
-         (m_nChainCell < 0 || nCell == m_nChainCell);
+         (m_nChainCell == CELL_NONE || nCell == m_nChainCell);
 }
 
-bool CheckersRules::SideHasTargets(const GridGame& grid, int nColour, int nMode) {
-  std::vector<int> targets;
+bool CheckersRules::SideHasTargets(const GridGame& grid, Colour nColour, int nMode) {
+  std::vector<Cell> targets;
   for (const auto& pToken : grid.GetTokens()) {
     if (!pToken->GetCell() || pToken->GetColour() != nColour) continue;
     pToken->GenerateMoves(grid.GetBoard(), targets, nMode);
@@ -46,17 +46,17 @@ bool CheckersRules::SideHasTargets(const GridGame& grid, int nColour, int nMode)
   return false;
 }
 
-bool CheckersRules::SideHasCapture(const GridGame& grid, int nColour) {
+bool CheckersRules::SideHasCapture(const GridGame& grid, Colour nColour) {
   return SideHasTargets(grid, nColour, MOVES_CAPTURE);
 }
 
-bool CheckersRules::SideHasMove(const GridGame& grid, int nColour) {
+bool CheckersRules::SideHasMove(const GridGame& grid, Colour nColour) {
   return SideHasTargets(grid, nColour, MOVES_NOW);
 }
 
 // Mode 0 offers a piece's captures when it has any, so the capture duty only needs the
 // whole side's captures when the piece itself has none.
-bool CheckersRules::IsLegalMove(GridGame& grid, int nCell) {
+bool CheckersRules::IsLegalMove(GridGame& grid, Cell nCell) {
   const GameBoard& board = grid.GetBoard();
   const BoardCell* pSelection = board.GetSelection();
   if (!board.IsValidIndex(nCell) || board.CellAtIndex(nCell).nColour != PLAYING_COLOUR ||
@@ -64,7 +64,7 @@ bool CheckersRules::IsLegalMove(GridGame& grid, int nCell) {
     return false;
   }
   if (!pSelection || !pSelection->pToken) return false;
-  if (m_nChainCell >= 0 && pSelection->nIndex != m_nChainCell) return false;
+  if (m_nChainCell != CELL_NONE && pSelection->nIndex != m_nChainCell) return false;
   m_arrTargets.clear();
   pSelection->pToken->GenerateMoves(board, m_arrTargets, MOVES_CAPTURE);
   if (!m_arrTargets.empty()) return Contains(m_arrTargets, nCell);
@@ -72,25 +72,25 @@ bool CheckersRules::IsLegalMove(GridGame& grid, int nCell) {
   return Contains(m_arrTargets, nCell) && !SideHasCapture(grid, grid.GetMoverColour());
 }
 
-int CheckersRules::FirstPieceBetween(const GameBoard& board, int nFrom, int nTo) {
+Cell CheckersRules::FirstPieceBetween(const GameBoard& board, Cell nFrom, Cell nTo) {
   const int dx = nTo % SIZE - nFrom % SIZE, dy = nTo / SIZE - nFrom / SIZE;
-  if (dx == 0 || (dx != dy && dx != -dy)) return -1;
+  if (dx == 0 || (dx != dy && dx != -dy)) return CELL_NONE;
   const int nStep = (dy > 0 ? SIZE : -SIZE) + (dx > 0 ? 1 : -1);
-  for (int i = nFrom + nStep; i != nTo; i += nStep) {
+  for (Cell i = ToCell(nFrom + nStep); i != nTo; i = ToCell(i + nStep)) {
     if (board.TokenAt(i)) return i;
   }
-  return -1;
+  return CELL_NONE;
 }
 
-void CheckersRules::BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) {
+void CheckersRules::BuildMoveChanges(GridGame& grid, Cell nCell, std::vector<MoveChange>& list) {
   const GameBoard& board = grid.GetBoard();
   const BoardCell* pSelection = board.GetSelection();
   if (!pSelection || !pSelection->pToken || !board.IsValidIndex(nCell)) return;
-  const int nFrom = pSelection->nIndex;
-  m_nChainCell = -1;
-  const int nCaptured = FirstPieceBetween(board, nFrom, nCell);
-  if (nCaptured >= 0) {
-    list.push_back({CHANGE_REMOVE, nCaptured, -1, 0, 0});
+  const Cell nFrom = pSelection->nIndex;
+  m_nChainCell = CELL_NONE;
+  const Cell nCaptured = FirstPieceBetween(board, nFrom, nCell);
+  if (nCaptured != CELL_NONE) {
+    list.push_back({CHANGE_REMOVE, nCaptured, CELL_NONE, 0, 0});
     m_nChainCell = nCell;
     m_nCounter = 0;
   } else {
@@ -98,7 +98,7 @@ void CheckersRules::BuildMoveChanges(GridGame& grid, int nCell, std::vector<Move
   }
   list.push_back({CHANGE_MOVE, nFrom, nCell, 0, 0});
   // A man that touched its far row in a chain is crowned where the chain ends.
-  if (m_nPromotionCell >= 0) {
+  if (m_nPromotionCell != CELL_NONE) {
     m_nPromotionCell = nCell;
   } else if (IsMan(pSelection->pToken) &&
              board.IsOnFarRow(nCell, pSelection->pToken->GetColour())) {
@@ -106,27 +106,28 @@ void CheckersRules::BuildMoveChanges(GridGame& grid, int nCell, std::vector<Move
   }
 }
 
-int CheckersRules::MoveEffects(GridGame& grid, std::vector<TurnEffect>& effects, int nColour, int) {
+int CheckersRules::MoveEffects(GridGame& grid, std::vector<TurnEffect>& effects, Colour nColour,
+                               int) {
   const GameBoard& board = grid.GetBoard();
-  if (m_nChainCell >= 0 && board.TokenAt(m_nChainCell)) {
-    std::vector<int> captures;
+  if (m_nChainCell != CELL_NONE && board.TokenAt(m_nChainCell)) {
+    std::vector<Cell> captures;
     board.TokenAt(m_nChainCell)->GenerateMoves(board, captures, MOVES_CAPTURE);
     if (!captures.empty()) return 0;
   }
-  if (m_nPromotionCell >= 0)
+  if (m_nPromotionCell != CELL_NONE)
     effects.push_back({m_nPromotionCell, nColour == COLOUR_WHITE ? 'T' : 't', 0});
-  m_nChainCell = -1;
-  m_nPromotionCell = -1;
+  m_nChainCell = CELL_NONE;
+  m_nPromotionCell = CELL_NONE;
   return 1;
 }
 
-int CheckersRules::GetResult(GridGame& grid, int nColour) {
+int CheckersRules::GetResult(GridGame& grid, Colour nColour) {
   if (!SideHasMove(grid, OtherColour(nColour))) return TURN_MOVER_WINS;
   return m_nCounter < DRAW_COUNTER ? TURN_NEXT : TURN_DRAW;
 }
 
 std::string CheckersRules::GetRulesField(int nId) const {
-  return WriteCellField(nId == 1 ? m_nChainCell : nId == 2 ? m_nPromotionCell : -1);
+  return WriteCellField(nId == 1 ? m_nChainCell : nId == 2 ? m_nPromotionCell : CELL_NONE);
 }
 
 bool CheckersRules::SetRulesField(int nId, const std::string& strText) {
@@ -145,14 +146,14 @@ bool CheckersRules::AcceptsPosition(GridGame& grid, std::string& strWhy) {
       return false;
     }
   }
-  if (m_nChainCell >= 0) {
+  if (m_nChainCell != CELL_NONE) {
     const Token* pChain = board.TokenAt(m_nChainCell);
     if (!pChain || pChain->GetColour() != grid.GetMoverColour()) {
       strWhy = "the chain cell holds no piece of the side to move";
       return false;
     }
   }
-  if (m_nPromotionCell >= 0 &&
+  if (m_nPromotionCell != CELL_NONE &&
       (m_nPromotionCell != m_nChainCell || !IsMan(board.TokenAt(m_nPromotionCell)))) {
     strWhy = "the crowning cell is not the chain cell of a man";
     return false;

@@ -18,30 +18,30 @@ class CheckersRules : public GameRules {
   CheckersRules() { Reset(); }
 
   void Reset() override;
-  bool CanSelect(GridGame& grid, int nCell) override;
-  bool IsLegalMove(GridGame& grid, int nCell) override;
-  void BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) override;
-  int MoveEffects(GridGame& grid, std::vector<TurnEffect>& effects, int nColour,
+  bool CanSelect(GridGame& grid, Cell nCell) override;
+  bool IsLegalMove(GridGame& grid, Cell nCell) override;
+  void BuildMoveChanges(GridGame& grid, Cell nCell, std::vector<MoveChange>& list) override;
+  int MoveEffects(GridGame& grid, std::vector<TurnEffect>& effects, Colour nColour,
                   int nChoice) override;
-  int GetResult(GridGame& grid, int nColour) override;
+  int GetResult(GridGame& grid, Colour nColour) override;
   std::string GetRulesField(int nId) const override;
   bool SetRulesField(int nId, const std::string& strText) override;
-  int MustContinueCell() const override { return m_nChainCell; }
+  Cell MustContinueCell() const override { return m_nChainCell; }
   std::unique_ptr<GameRules> Clone() const override {
     return std::make_unique<CheckersRules>(*this);
   }
   bool AcceptsPosition(GridGame& grid, std::string& strWhy) override;
 
   // Has some piece of the colour a capture (mode 2), or any move at all (mode 0)?
-  static bool SideHasCapture(const GridGame& grid, int nColour);
-  static bool SideHasMove(const GridGame& grid, int nColour);
-  int GetPromotionCell() const { return m_nPromotionCell; }
+  static bool SideHasCapture(const GridGame& grid, Colour nColour);
+  static bool SideHasMove(const GridGame& grid, Colour nColour);
+  Cell GetPromotionCell() const { return m_nPromotionCell; }
 
  private:
-  static bool SideHasTargets(const GridGame& grid, int nColour, int nMode);
-  static int FirstPieceBetween(const GameBoard& board, int nFrom, int nTo);
+  static bool SideHasTargets(const GridGame& grid, Colour nColour, int nMode);
+  static Cell FirstPieceBetween(const GameBoard& board, Cell nFrom, Cell nTo);
 
-  int m_nChainCell = -1;
-  int m_nPromotionCell = -1;
-  std::vector<int> m_arrTargets;  // scratch of IsLegalMove
+  Cell m_nChainCell = CELL_NONE;
+  Cell m_nPromotionCell = CELL_NONE;
+  std::vector<Cell> m_arrTargets;  // scratch of IsLegalMove
 };

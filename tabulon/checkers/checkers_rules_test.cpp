@@ -13,8 +13,8 @@ class CheckersPlay : public ::testing::Test {
  protected:
   CheckersPlay() { m_game.SetHost(&m_host); }
 
-  static int Cell(const char* psz) { return (psz[1] - '1') * 8 + (psz[0] - 'a'); }
-  void Click(const char* psz) { m_game.OnCellClick(Cell(psz) % 8, Cell(psz) / 8); }
+  static Cell CellOf(const char* psz) { return ToCell((psz[1] - '1') * 8 + (psz[0] - 'a')); }
+  void Click(const char* psz) { m_game.OnCellClick(CellOf(psz) % 8, CellOf(psz) / 8); }
   // Select (unless a chain keeps its piece selected), move, let the motions end.
   int Play(const char* pszFrom, const char* pszTo) {
     if (m_game.GetRules().MustContinueCell() < 0) Click(pszFrom);
@@ -27,14 +27,14 @@ class CheckersPlay : public ::testing::Test {
   // Asks with the piece selected; the selection the game had is put back.
   bool IsLegal(const char* pszFrom, const char* pszTo) {
     GameBoard& board = m_game.GetBoard();
-    const int nKept = board.HasSelection() ? board.GetSelection()->nIndex : -1;
-    board.Select(Cell(pszFrom));
-    const bool bLegal = m_game.GetRules().IsLegalMove(m_game, Cell(pszTo));
+    const Cell nKept = board.HasSelection() ? board.GetSelection()->nIndex : CELL_NONE;
+    board.Select(CellOf(pszFrom));
+    const bool bLegal = m_game.GetRules().IsLegalMove(m_game, CellOf(pszTo));
     board.Select(nKept);
     return bLegal;
   }
   char At(const char* psz) const {
-    const Token* pToken = m_game.GetBoard().TokenAt(Cell(psz));
+    const Token* pToken = m_game.GetBoard().TokenAt(CellOf(psz));
     return pToken ? pToken->GetLetter() : '.';
   }
 
@@ -73,7 +73,7 @@ TEST_F(CheckersPlay, ChainKeepsThePieceUntilNoCaptureIsLeft) {
   EXPECT_EQ(m_host.m_arrTurnEnds.back(), std::make_pair(int(TURN_AGAIN), int(COLOUR_WHITE)));
   EXPECT_EQ(m_game.SavePosition(), "W37,1:B46,64 0 37 -");
   Click("a1");  // another own man: the chain's piece stays selected
-  EXPECT_EQ(m_game.GetBoard().GetSelection()->nIndex, Cell("e5"));
+  EXPECT_EQ(m_game.GetBoard().GetSelection()->nIndex, CellOf("e5"));
   EXPECT_FALSE(IsLegal("e5", "d6"));  // only its captures
   Click("g7");
   m_game.EndTurn(0);
@@ -85,7 +85,7 @@ TEST_F(CheckersPlay, ChainKeepsThePieceUntilNoCaptureIsLeft) {
 TEST_F(CheckersPlay, LoadedChainContinues) {
   ASSERT_TRUE(m_game.LoadPosition("W37,1:B46,64 0 37 -"));
   ASSERT_TRUE(m_game.GetBoard().HasSelection());
-  EXPECT_FALSE(m_game.GetRules().CanSelect(m_game, Cell("a1")));
+  EXPECT_FALSE(m_game.GetRules().CanSelect(m_game, CellOf("a1")));
   Click("g7");
   EXPECT_EQ(m_game.GetTurnAction(), "m46: M37-55");
 }

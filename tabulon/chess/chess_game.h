@@ -7,7 +7,7 @@
 constexpr const char* CHESS_DEFAULT_SETUP = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -";
 
 class ChessGame : public GridGame {
-public:
+ public:
   ChessGame();
   ChessRules& GetChessRules() { return static_cast<ChessRules&>(GetRules()); }
 };

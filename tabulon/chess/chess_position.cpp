@@ -19,7 +19,7 @@ bool AreCastlingRights(const std::string& strText) {
   return true;
 }
 
-int CountPieces(const GridGame& grid, int nColour, char cUpper) {
+int CountPieces(const GridGame& grid, Colour nColour, char cUpper) {
   int nCount = 0;
   for (const auto& pToken : grid.GetTokens()) {
     if (pToken->GetCell() && pToken->GetColour() == nColour && pToken->GetUpperLetter() == cUpper)
@@ -32,7 +32,7 @@ int CountPieces(const GridGame& grid, int nColour, char cUpper) {
 
 std::string ChessRules::GetRulesField(int nId) const {
   if (nId == 1) return m_strCastling;
-  if (nId == 2 && m_nEnPassant >= 0) return std::to_string(m_nEnPassant + 1);
+  if (nId == 2 && m_nEnPassant != CELL_NONE) return std::to_string(m_nEnPassant + 1);
   return "";
 }
 
@@ -44,9 +44,9 @@ bool ChessRules::SetRulesField(int nId, const std::string& strText) {
   } else if (nId == 2) {
     int nNumber = 0;
     if (bNone) {
-      m_nEnPassant = -1;
+      m_nEnPassant = CELL_NONE;
     } else if (ReadNumber(strText, nNumber) && nNumber >= 1 && nNumber <= SIZE * SIZE) {
-      m_nEnPassant = nNumber - 1;
+      m_nEnPassant = ToCell(nNumber - 1);
     } else {
       return false;
     }
@@ -56,20 +56,20 @@ bool ChessRules::SetRulesField(int nId, const std::string& strText) {
 
 bool ChessRules::AcceptsPosition(GridGame& grid, std::string& strWhy) {
   const GameBoard& board = grid.GetBoard();
-  for (int nColour : {COLOUR_WHITE, COLOUR_BLACK}) {
+  for (Colour nColour : {COLOUR_WHITE, COLOUR_BLACK}) {
     if (CountPieces(grid, nColour, 'K') != 1) {
       strWhy = "a side has not exactly one king";
       return false;
     }
   }
-  if (m_nEnPassant >= 0 && !IsEnPassantCellFitting(board)) {
+  if (m_nEnPassant != CELL_NONE && !IsEnPassantCellFitting(board)) {
     strWhy = "no pawn has just passed over the en-passant cell";
     return false;
   }
   // The side not to move in check could lose its king; the one such position the session
   // keeps is a finished game's, whose record still names the last mover.
-  const int nMover = grid.GetMoverColour();
-  const int nKing = FindPiece(grid, OtherColour(nMover), 'K');
+  const Colour nMover = grid.GetMoverColour();
+  const Cell nKing = FindPiece(grid, OtherColour(nMover), 'K');
   if (IsCellAttacked(board, nMover, nKing) && GetResult(grid, nMover) == TURN_NEXT) {
     strWhy = "the side not to move is in check";
     return false;
@@ -83,6 +83,6 @@ bool ChessRules::IsEnPassantCellFitting(const GameBoard& board) const {
   const int nRow = m_nEnPassant / SIZE;
   if ((nRow != 2 && nRow != 5) || board.TokenAt(m_nEnPassant)) return false;
   const Token* pPawn = board.TokenAt(CapturedByEnPassant(m_nEnPassant));
-  const int nPawnColour = nRow == 2 ? COLOUR_WHITE : COLOUR_BLACK;
+  const Colour nPawnColour = nRow == 2 ? COLOUR_WHITE : COLOUR_BLACK;
   return pPawn && pPawn->GetUpperLetter() == 'P' && pPawn->GetColour() == nPawnColour;
 }

@@ -10,11 +10,11 @@ namespace {
 
 // Plays moves by cell names ("e2") through the board view's clicks, as a player does.
 class ChessPlay : public ::testing::Test {
-protected:
+ protected:
   ChessPlay() { m_game.SetHost(&m_host); }
 
-  static int Cell(const char* psz) { return (psz[1] - '1') * 8 + (psz[0] - 'a'); }
-  void Click(const char* psz) { m_game.OnCellClick(Cell(psz) % 8, Cell(psz) / 8); }
+  static Cell CellOf(const char* psz) { return ToCell((psz[1] - '1') * 8 + (psz[0] - 'a')); }
+  void Click(const char* psz) { m_game.OnCellClick(CellOf(psz) % 8, CellOf(psz) / 8); }
   // Select, move, let the motions end; then the other side is to move.
   void Play(const char* pszFrom, const char* pszTo) {
     Click(pszFrom);
@@ -25,13 +25,13 @@ protected:
     }
   }
   bool IsLegal(const char* pszFrom, const char* pszTo) {
-    m_game.GetBoard().Select(Cell(pszFrom));
-    const bool bLegal = m_game.GetRules().IsLegalMove(m_game, Cell(pszTo));
+    m_game.GetBoard().Select(CellOf(pszFrom));
+    const bool bLegal = m_game.GetRules().IsLegalMove(m_game, CellOf(pszTo));
     m_game.GetBoard().ClearSelection();
     return bLegal;
   }
   char At(const char* psz) const {
-    const Token* pToken = m_game.GetBoard().TokenAt(Cell(psz));
+    const Token* pToken = m_game.GetBoard().TokenAt(CellOf(psz));
     return pToken ? pToken->GetLetter() : '.';
   }
   int LastResult() const {

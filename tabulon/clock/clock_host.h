@@ -20,9 +20,9 @@ class ClockHost {
   virtual void ShowRestoreWindow(bool bShow) = 0;
 
   // Main thread, in the frame after the timer fired and only while its word still said so.
-  virtual void OnLeadTimeOut() = 0;          // the local side to move ran out of time
-  virtual void OnDoubleAnswerLapsed() = 0;   // the opponent's double went unanswered
-  virtual void OnDrawAnswerLapsed() = 0;     // the opponent's draw offer went unanswered
+  virtual void OnLeadTimeOut() = 0;         // the local side to move ran out of time
+  virtual void OnDoubleAnswerLapsed() = 0;  // the opponent's double went unanswered
+  virtual void OnDrawAnswerLapsed() = 0;    // the opponent's draw offer went unanswered
 
  protected:
   ~ClockHost() = default;

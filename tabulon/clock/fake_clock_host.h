@@ -27,7 +27,10 @@ struct FakeClockHost final : ClockHost {
   bool IsDoubleOfferPending() const override { return bDoublePending; }
   void RefreshTimerPane() override { ++nPaneRefreshes; }
   void ShowRestoreWindow(bool bShow) override { bRestoreShown = bShow; }
-  void OnLeadTimeOut() override { ++nTimeOuts; bGameOver = true; }
+  void OnLeadTimeOut() override {
+    ++nTimeOuts;
+    bGameOver = true;
+  }
   void OnDoubleAnswerLapsed() override { ++nDoubleLapses; }
   void OnDrawAnswerLapsed() override { ++nDrawLapses; }
 };

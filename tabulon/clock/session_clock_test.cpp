@@ -27,18 +27,31 @@ struct ClockRig {
     std::istringstream in(strSteps);
     std::string strStep, strMoves;
     while (in >> strStep) {
-      if (strStep == "start") clock.StartLeadTimer();
-      else if (strStep == "move") strMoves += clock.TryStopLeadTimer() ? 'Y' : 'N';
-      else if (strStep == "pass") host.nActiveSide ^= 1;
-      else if (strStep == "fire") queue.Fire(queue.CreatedCount() - 1);
-      else if (strStep == "fire0") queue.Fire(0);
-      else if (strStep == "frame") relay.CarryOut();
-      else if (strStep.rfind("ms:", 0) == 0) ticks.Advance(std::stoul(strStep.substr(3)));
-      else if (strStep == "pause") clock.Pause(1);
-      else if (strStep == "resume") clock.Resume();
-      else if (strStep == "over") { clock.StopAll(); host.bGameOver = true; }
-      else if (strStep == "double") host.bDoublePending = true;
-      else ADD_FAILURE() << "unknown step " << strStep;
+      if (strStep == "start")
+        clock.StartLeadTimer();
+      else if (strStep == "move")
+        strMoves += clock.TryStopLeadTimer() ? 'Y' : 'N';
+      else if (strStep == "pass")
+        host.nActiveSide ^= 1;
+      else if (strStep == "fire")
+        queue.Fire(queue.CreatedCount() - 1);
+      else if (strStep == "fire0")
+        queue.Fire(0);
+      else if (strStep == "frame")
+        relay.CarryOut();
+      else if (strStep.rfind("ms:", 0) == 0)
+        ticks.Advance(std::stoul(strStep.substr(3)));
+      else if (strStep == "pause")
+        clock.Pause(1);
+      else if (strStep == "resume")
+        clock.Resume();
+      else if (strStep == "over") {
+        clock.StopAll();
+        host.bGameOver = true;
+      } else if (strStep == "double")
+        host.bDoublePending = true;
+      else
+        ADD_FAILURE() << "unknown step " << strStep;
     }
     return strMoves;
   }
@@ -56,12 +69,12 @@ struct ClockCase {
 const ClockCase kClockCases[] = {
     {"MoveThenExpiry", 60, "start ms:5000 move fire frame", "Y", 0, 55},
     {"ExpiryThenMove", 60, "start ms:60000 fire move frame", "N", 1, 0},
-    {"ExpiryDuringTheMoveAnimation", 60, "start move fire frame frame pass start frame", "Y",
-     0, 60},
+    {"ExpiryDuringTheMoveAnimation", 60, "start move fire frame frame pass start frame", "Y", 0,
+     60},
     {"LateCallbackAfterTheTurnCameBack", 60,
      "start ms:2000 move pass start pass start fire0 frame ms:1000 move", "YY", 0, 57},
-    {"SecondStartChargesTheFirstSideOnce", 60, "start ms:4000 pass start ms:9000 fire0 frame",
-     "", 0, 56},
+    {"SecondStartChargesTheFirstSideOnce", 60, "start ms:4000 pass start ms:9000 fire0 frame", "",
+     0, 56},
     {"ZeroSecondsLeftExpiresAtOnce", 0, "start frame move", "N", 1, 0},
     {"NegativeClockFromThePeerExpiresAtOnce", -7, "start frame", "", 1, 0},
     {"ChargesWholeSeconds", 60, "start ms:3999 move", "Y", 0, 57},
@@ -69,8 +82,8 @@ const ClockCase kClockCases[] = {
     {"PauseStopsAndChargesTheClock", 60, "start ms:2500 pause fire frame", "", 0, 58},
     {"PausedStartDoesNothing", 60, "start pause start move", "Y", 0, 60},
     {"ResumeRestartsTheClock", 60, "start pause resume ms:61000 fire frame move", "N", 1, 0},
-    {"ResumeKeepsTheClockHeldForADouble", 60, "start double pause resume fire frame move", "Y",
-     0, 60},
+    {"ResumeKeepsTheClockHeldForADouble", 60, "start double pause resume fire frame move", "Y", 0,
+     60},
     {"GameOverDropsAPendingExpiry", 60, "start ms:60000 fire over frame", "", 0, 0},
     {"RemoteSideGetsNoTimer", 60, "pass start fire frame", "", 0, 60},
 };
@@ -160,12 +173,18 @@ class AnswerTimerRace : public ::testing::TestWithParam<AnswerCase> {};
 TEST_P(AnswerTimerRace, AnswerOrLapseNeverBoth) {
   const AnswerCase& c = GetParam();
   ClockRig rig;
-  if (c.bDraw) rig.clock.StartDrawTimer(); else rig.clock.StartDoubleTimer();
+  if (c.bDraw)
+    rig.clock.StartDrawTimer();
+  else
+    rig.clock.StartDoubleTimer();
   ASSERT_EQ(rig.queue.At(0).nMilliseconds, c.bDraw ? 62000u : 32000u);
   bool bClaimed = false;
   auto answer = [&] {
     bClaimed = c.bDraw ? rig.clock.ClaimDrawTimer() : rig.clock.ClaimDoubleTimer();
-    if (c.bDraw) rig.clock.StopDrawTimer(); else rig.clock.StopDoubleTimer();
+    if (c.bDraw)
+      rig.clock.StopDrawTimer();
+    else
+      rig.clock.StopDoubleTimer();
   };
   if (c.bAnswerFirst) answer();
   rig.queue.Fire(0);

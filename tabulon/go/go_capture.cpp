@@ -25,10 +25,10 @@ int Neighbours(int i, int n, int* pNext) {
   return nCount;
 }
 
-void BuildMap(const GameBoard& board, int nColour, int nCell, uint8_t nTested,
+void BuildMap(const GameBoard& board, Colour nColour, Cell nCell, uint8_t nTested,
               std::vector<uint8_t>& map) {
   map.resize(board.CellCount());
-  for (int i = 0; i < board.CellCount(); ++i) {
+  for (Cell i = CELL_FIRST; i < board.CellCount(); ++i) {
     const Token* pToken = board.TokenAt(i);
     map[i] = !pToken ? EMPTY : pToken->GetColour() == nColour ? OWN : OTHER;
   }
@@ -65,20 +65,20 @@ uint8_t WalkGroup(int n, std::vector<uint8_t>& map, int nStart, std::vector<int>
 
 }  // namespace
 
-std::vector<int> GoRules::ListCaptured(const GameBoard& board, int nCell, int nColour) const {
-  const int nOther = nColour == COLOUR_WHITE ? COLOUR_BLACK : COLOUR_WHITE;
+std::vector<Cell> GoRules::ListCaptured(const GameBoard& board, Cell nCell, Colour nColour) const {
+  const Colour nOther = OtherColour(nColour);
   BuildMap(board, nOther, nCell, OTHER, m_arrMap);
-  std::vector<int> captured;
-  for (int i = 0; i < board.CellCount(); ++i) {
+  std::vector<Cell> captured;
+  for (Cell i = CELL_FIRST; i < board.CellCount(); ++i) {
     if (m_arrMap[i] == OWN) WalkGroup(board.GetSize(), m_arrMap, i, m_arrQueue);
   }
-  for (int i = 0; i < board.CellCount(); ++i) {
+  for (Cell i = CELL_FIRST; i < board.CellCount(); ++i) {
     if ((m_arrMap[i] & VISITED) && (m_arrMap[i] & VALUE) != EMPTY) captured.push_back(i);
   }
   return captured;
 }
 
-bool GoRules::IsSuicide(const GameBoard& board, int nCell, int nColour) const {
+bool GoRules::IsSuicide(const GameBoard& board, Cell nCell, Colour nColour) const {
   BuildMap(board, nColour, nCell, OWN, m_arrMap);
   return WalkGroup(board.GetSize(), m_arrMap, nCell, m_arrQueue) != EMPTY;
 }

@@ -19,29 +19,29 @@ class GoRules : public GameRules {
   GoRules() { Reset(); }
 
   void Reset() override;
-  bool CanSelect(GridGame&, int) override { return false; }
-  bool IsLegalMove(GridGame& grid, int nCell) override;
-  void BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) override;
-  int MoveEffects(GridGame&, std::vector<TurnEffect>&, int, int) override { return 1; }
-  int GetResult(GridGame& grid, int nColour) override;
+  bool CanSelect(GridGame&, Cell) override { return false; }
+  bool IsLegalMove(GridGame& grid, Cell nCell) override;
+  void BuildMoveChanges(GridGame& grid, Cell nCell, std::vector<MoveChange>& list) override;
+  int MoveEffects(GridGame&, std::vector<TurnEffect>&, Colour, int) override { return 1; }
+  int GetResult(GridGame& grid, Colour nColour) override;
   std::string GetRulesField(int nId) const override;
   bool SetRulesField(int nId, const std::string& strText) override;
-  int MustContinueCell() const override { return -1; }
+  Cell MustContinueCell() const override { return CELL_NONE; }
   std::unique_ptr<GameRules> Clone() const override { return std::make_unique<GoRules>(*this); }
   bool AcceptsPosition(GridGame& grid, std::string& strWhy) override;
 
   // With a stone of the colour on the empty cell (a test only): the stones of the other
   // colour's groups left without a liberty, in cell index order.
-  std::vector<int> ListCaptured(const GameBoard& board, int nCell, int nColour) const;
+  std::vector<Cell> ListCaptured(const GameBoard& board, Cell nCell, Colour nColour) const;
   // With the stone placed, its own group has no liberty.
-  bool IsSuicide(const GameBoard& board, int nCell, int nColour) const;
-  bool IsLegalFor(const GameBoard& board, int nCell, int nColour) const;
-  bool HasLegalMove(const GameBoard& board, int nColour) const;
-  int GetKoCell() const { return m_nKoCell; }
+  bool IsSuicide(const GameBoard& board, Cell nCell, Colour nColour) const;
+  bool IsLegalFor(const GameBoard& board, Cell nCell, Colour nColour) const;
+  bool HasLegalMove(const GameBoard& board, Colour nColour) const;
+  Cell GetKoCell() const { return m_nKoCell; }
 
  private:
-  int m_nKoCell = -1;
+  Cell m_nKoCell = CELL_NONE;
   // Scratch of the capture test, kept to spare an allocation per test.
   mutable std::vector<uint8_t> m_arrMap;
-  mutable std::vector<int> m_arrQueue;
+  mutable std::vector<int> m_arrQueue;  // the flood fill's scratch of cell indices
 };

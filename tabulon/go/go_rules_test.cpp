@@ -35,7 +35,7 @@ class GoPlay : public ::testing::Test {
     if (nResult == TURN_NEXT || nResult == TURN_AGAIN) m_host.m_nColour = nColour;
     return nResult;
   }
-  int Score(int nColour) const { return m_host.GetScore(nColour); }
+  int Score(Colour nColour) const { return m_host.GetScore(nColour); }
 
   TestHost m_host;
   GoGame m_game;
@@ -125,7 +125,7 @@ struct FloodBoard {
     }
     return bLiberty;
   }
-  std::vector<int> Captured(int nCell, int nColour) {
+  std::vector<int> Captured(int nCell, Colour nColour) {
     arrCells[nCell] = nColour;
     std::vector<int> captured, group;
     std::vector<bool> seen(N * N);
@@ -137,7 +137,7 @@ struct FloodBoard {
     std::sort(captured.begin(), captured.end());
     return captured;
   }
-  bool IsSuicide(int nCell, int nColour) {
+  bool IsSuicide(int nCell, Colour nColour) {
     arrCells[nCell] = nColour;
     std::vector<int> group;
     std::vector<bool> seen(N * N);
@@ -180,16 +180,17 @@ TEST(GoCapture, AgreesWithAPlainFloodFill) {
     for (int i = 0; i < N * N; ++i) {
       flood.arrCells[i] = random() % 100 < nFill ? 1 + random() % 2 : 0;
       if (flood.arrCells[i])
-        board.CellAtIndex(i).SetToken(arrStones[i + (flood.arrCells[i] - 1) * N * N].get());
+        board.CellAtIndex(ToCell(i)).SetToken(arrStones[i + (flood.arrCells[i] - 1) * N * N].get());
     }
-    const int nCell = ChooseCell(flood, random);
+    const Cell nCell = ToCell(ChooseCell(flood, random));
     if (nCell < 0) continue;
-    const int nColour = 1 + random() % 2;
+    const Colour nColour = random() % 2 ? COLOUR_WHITE : COLOUR_BLACK;
     const std::vector<int> expected = flood.Captured(nCell, nColour);
     const int nKo = expected.size() == 1 && random() % 2 ? expected[0] : -1;
     GoRules rules;
     ASSERT_TRUE(rules.SetRulesField(1, nKo < 0 ? "0" : std::to_string(nKo + 1)));
-    ASSERT_EQ(rules.ListCaptured(board, nCell, nColour), expected) << "board " << nBoard;
+    const std::vector<Cell> captured = rules.ListCaptured(board, nCell, nColour);
+    ASSERT_EQ(std::vector<int>(captured.begin(), captured.end()), expected) << "board " << nBoard;
     const bool bSuicide = flood.IsSuicide(nCell, nColour);
     ASSERT_EQ(rules.IsSuicide(board, nCell, nColour), bSuicide) << "board " << nBoard;
     const bool bLegal = expected.empty() ? !bSuicide : nKo < 0;

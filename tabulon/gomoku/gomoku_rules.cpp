@@ -11,9 +11,9 @@ constexpr int LINE_DIRECTIONS = 4;       // vertical, diagonal, horizontal, anti
 
 }  // namespace
 
-bool GomokuRules::IsFarFromFirstStone(const GameBoard& board, int nCell, int nColour) {
+bool GomokuRules::IsFarFromFirstStone(const GameBoard& board, Cell nCell, Colour nColour) {
   const int n = board.GetSize();
-  for (int i = 0; i < board.CellCount(); ++i) {
+  for (Cell i = CELL_FIRST; i < board.CellCount(); ++i) {
     const Token* pToken = board.TokenAt(i);
     if (!pToken || pToken->GetColour() != nColour) continue;
     const int dx = nCell % n - i % n, dy = nCell / n - i / n;
@@ -22,7 +22,7 @@ bool GomokuRules::IsFarFromFirstStone(const GameBoard& board, int nCell, int nCo
   return true;
 }
 
-bool GomokuRules::IsLegalMove(GridGame& grid, int nCell) {
+bool GomokuRules::IsLegalMove(GridGame& grid, Cell nCell) {
   const GameBoard& board = grid.GetBoard();
   if (!board.IsValidIndex(nCell) || board.TokenAt(nCell)) return false;
   const BoardGameHost* pHost = grid.GetHost();
@@ -32,15 +32,16 @@ bool GomokuRules::IsLegalMove(GridGame& grid, int nCell) {
   return true;
 }
 
-void GomokuRules::BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) {
-  list.push_back({CHANGE_CREATE, -1, nCell, grid.GetMoverColour() == COLOUR_WHITE ? 'X' : 'x', 0});
+void GomokuRules::BuildMoveChanges(GridGame& grid, Cell nCell, std::vector<MoveChange>& list) {
+  list.push_back(
+      {CHANGE_CREATE, CELL_NONE, nCell, grid.GetMoverColour() == COLOUR_WHITE ? 'X' : 'x', 0});
 }
 
 // Each line is looked at once: its direction is marked on every stone of a line found short.
-bool GomokuRules::FiveInRow(const GameBoard& board, int nColour) {
+bool GomokuRules::FiveInRow(const GameBoard& board, Colour nColour) {
   std::vector<uint8_t> marks(board.CellCount());
-  std::vector<int> line;
-  for (int i = 0; i < board.CellCount(); ++i) {
+  std::vector<Cell> line;
+  for (Cell i = CELL_FIRST; i < board.CellCount(); ++i) {
     const Token* pToken = board.TokenAt(i);
     if (!pToken || pToken->GetColour() != nColour) continue;
     for (int nDir = 0; nDir < LINE_DIRECTIONS; ++nDir) {
@@ -49,16 +50,16 @@ bool GomokuRules::FiveInRow(const GameBoard& board, int nColour) {
       board.Run(line, i, nDir, nColour);
       board.Run(line, i, OppositeDirection(nDir), nColour);
       if (line.size() > 4) return true;
-      for (int j : line) marks[j] |= static_cast<uint8_t>(1 << nDir);
+      for (Cell j : line) marks[j] |= static_cast<uint8_t>(1 << nDir);
     }
   }
   return false;
 }
 
-int GomokuRules::GetResult(GridGame& grid, int nColour) {
+int GomokuRules::GetResult(GridGame& grid, Colour nColour) {
   const GameBoard& board = grid.GetBoard();
   if (FiveInRow(board, nColour)) return TURN_MOVER_WINS;
-  for (int i = 0; i < board.CellCount(); ++i) {
+  for (Cell i = CELL_FIRST; i < board.CellCount(); ++i) {
     if (!board.TokenAt(i)) return TURN_NEXT;
   }
   return TURN_DRAW;

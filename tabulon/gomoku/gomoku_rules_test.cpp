@@ -13,7 +13,7 @@ namespace {
 constexpr int N = 15;
 
 // Five stones of one colour one after the other along a row, column or diagonal.
-bool HasFiveByScan(const std::vector<int>& board, int nColour) {
+bool HasFiveByScan(const std::vector<int>& board, Colour nColour) {
   const int arrSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
   for (int y = 0; y < N; ++y) {
     for (int x = 0; x < N; ++x) {
@@ -46,9 +46,10 @@ TEST(GomokuFiveInRow, AgreesWithABruteForceScan) {
     for (int i = 0; i < N * N; ++i) {
       cells[i] = random() % 100 < nFill ? 1 + random() % 2 : 0;
       if (cells[i])
-        board.CellAtIndex(i).SetToken(arrStones[i + (cells[i] == COLOUR_WHITE ? 0 : N * N)].get());
+        board.CellAtIndex(ToCell(i)).SetToken(
+            arrStones[i + (cells[i] == COLOUR_WHITE ? 0 : N * N)].get());
     }
-    for (int nColour : {COLOUR_WHITE, COLOUR_BLACK}) {
+    for (Colour nColour : {COLOUR_WHITE, COLOUR_BLACK}) {
       const bool bExpected = HasFiveByScan(cells, nColour);
       ASSERT_EQ(GomokuRules::FiveInRow(board, nColour), bExpected) << "board " << nBoard;
       nWins += bExpected;
@@ -95,11 +96,11 @@ TEST(GomokuThirdStone, KeepsItsDistanceFromTheFirst) {
     // White's first stone on (7, 7), black's on (0, 0).
     ASSERT_TRUE(game.LoadPosition("W113:B1 0 - -"));
     host.m_nPlyCount = c.nPly;
-    const int nCell = (7 + c.dy) * N + 7 + c.dx;
+    const Cell nCell = ToCell((7 + c.dy) * N + 7 + c.dx);
     EXPECT_EQ(game.GetRules().IsLegalMove(game, nCell), c.bLegal)
         << c.dx << "," << c.dy << " ply " << c.nPly;
   }
-  EXPECT_FALSE(game.GetRules().IsLegalMove(game, 0));  // taken
+  EXPECT_FALSE(game.GetRules().IsLegalMove(game, ToCell(0)));  // taken
 }
 
 TEST(GomokuResult, FullBoardWithoutARowIsADraw) {

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   s_game.LoadDefaultSetup();
   const std::string text(reinterpret_cast<const char*>(pData), nSize);
   if (!CheckPositionRoundTrip(s_game, text)) return 0;
-  for (int nColour : {COLOUR_WHITE, COLOUR_BLACK}) s_game.GetRules().GetResult(s_game, nColour);
+  for (Colour nColour : {COLOUR_WHITE, COLOUR_BLACK}) s_game.GetRules().GetResult(s_game, nColour);
   std::vector<TurnEffect> effects;
   s_game.GetRules().MoveEffects(s_game, effects, COLOUR_WHITE, 0);
   return 0;

@@ -8,37 +8,34 @@
 #include <memory>
 #include <string>
 
-#include "tabulon/grid/position_round_trip.h"
 #include "tabulon/grid/grid_game.h"
+#include "tabulon/grid/position_round_trip.h"
 #include "tabulon/grid/text_fields.h"
 
 namespace {
 
 // Rules fields as the checkers rules keep them: two cell numbers, each checked.
 class CellFieldRules : public GameRules {
-public:
-  void Reset() override { m_arrCells[0] = m_arrCells[1] = -1; }
-  bool CanSelect(GridGame&, int) override { return false; }
-  bool IsLegalMove(GridGame&, int) override { return false; }
-  void BuildMoveChanges(GridGame&, int, std::vector<MoveChange>&) override {}
-  int MoveEffects(GridGame&, std::vector<TurnEffect>&, int, int) override { return 1; }
-  int GetResult(GridGame&, int) override { return TURN_NEXT; }
+ public:
+  void Reset() override { m_arrCells[0] = m_arrCells[1] = CELL_NONE; }
+  bool CanSelect(GridGame&, Cell) override { return false; }
+  bool IsLegalMove(GridGame&, Cell) override { return false; }
+  void BuildMoveChanges(GridGame&, Cell, std::vector<MoveChange>&) override {}
+  int MoveEffects(GridGame&, std::vector<TurnEffect>&, Colour, int) override { return 1; }
+  int GetResult(GridGame&, Colour) override { return TURN_NEXT; }
   std::string GetRulesField(int nId) const override {
-    const int nCell = m_arrCells[nId == 1 ? 0 : 1];
-    return nCell < 0 ? "" : std::to_string(nCell + 1);
+    return WriteCellField(m_arrCells[nId == 1 ? 0 : 1]);
   }
   bool SetRulesField(int nId, const std::string& strText) override {
-    int nNumber = 0;
-    const bool bNone = strText.empty() || strText == "-";
-    if (!bNone && (!ReadNumber(strText, nNumber) || nNumber < 1 || nNumber > 64)) return false;
-    m_arrCells[nId == 1 ? 0 : 1] = bNone ? -1 : nNumber - 1;
-    return true;
+    return ReadCellField(strText, 64, m_arrCells[nId == 1 ? 0 : 1]);
   }
-  int MustContinueCell() const override { return m_arrCells[0]; }
-  std::unique_ptr<GameRules> Clone() const override { return std::make_unique<CellFieldRules>(*this); }
+  Cell MustContinueCell() const override { return m_arrCells[0]; }
+  std::unique_ptr<GameRules> Clone() const override {
+    return std::make_unique<CellFieldRules>(*this);
+  }
 
-private:
-  int m_arrCells[2] = {-1, -1};
+ private:
+  Cell m_arrCells[2] = {CELL_NONE, CELL_NONE};
 };
 
 }  // namespace
@@ -50,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   setup.nFormat = FORMAT_CELL_LISTS;
   setup.cNotationLetter = 'M';
   setup.pszLetters = "MT";
-  setup.pszDefaultSetup = "W1,3,5,7,10,12,14,16,17,19,21,23:B42,44,46,48,49,51,53,55,58,60,62,64 0 - -";
+  setup.pszDefaultSetup =
+      "W1,3,5,7,10,12,14,16,17,19,21,23:B42,44,46,48,49,51,53,55,58,60,62,64 0 - -";
   static GridGame s_game(setup, std::make_unique<CellFieldRules>());
   s_game.LoadDefaultSetup();
   const std::string text(reinterpret_cast<const char*>(pData), nSize);

@@ -32,7 +32,7 @@ bool GridGame::LoadPosition(const std::string& strPosition) {
 }
 
 void GridGame::MarkChainCell() {
-  const int nChain = m_pRules->MustContinueCell();
+  const Cell nChain = m_pRules->MustContinueCell();
   if (!m_board.IsValidIndex(nChain) || !m_board.TokenAt(nChain)) return;
   m_board.Select(nChain);
   if (m_nInput == INPUT_SELECT_MOVE_CHAIN_END) m_board.CellAtIndex(nChain).AddState(CELL_CHAIN);
@@ -50,7 +50,9 @@ std::string GridGame::SavePosition() const { return PositionCodec::WriteAll(*thi
 
 std::string GridGame::GetTurnAction() const { return NotationCodec::Write(m_arrTurnAction); }
 
-int GridGame::GetMoverColour() const { return GetHost() ? GetHost()->GetMoverColour() : COLOUR_WHITE; }
+Colour GridGame::GetMoverColour() const {
+  return GetHost() ? static_cast<Colour>(GetHost()->GetMoverColour()) : COLOUR_WHITE;
+}
 
 TokenMotions* GridGame::Motions() const { return GetHost() ? GetHost()->GetMotions() : nullptr; }
 
@@ -61,14 +63,14 @@ TokenList::iterator GridGame::FindToken(const Token& token) {
   return m_arrTokens.end();
 }
 
-void GridGame::MoveToken(Token& token, int nFrom, int nTo, bool bCaptured) {
+void GridGame::MoveToken(Token& token, Cell nFrom, Cell nTo, bool bCaptured) {
   if (TokenMotions* pMotions = Motions()) pMotions->StartMove(token, nFrom, nTo, bCaptured);
   m_arrTurnAction.push_back({CHANGE_MOVE, token.GetLetter(), nFrom + 1, nTo + 1});
   m_board.CellAtIndex(nTo).SetToken(&token);
 }
 
 void GridGame::RemoveToken(Token& token) {
-  const int nCell = token.GetCellIndex();
+  const Cell nCell = token.GetCellIndex();
   if (nCell >= 0) {
     if (TokenMotions* pMotions = Motions()) pMotions->StartRemove(token, nCell);
     m_arrTurnAction.push_back({CHANGE_REMOVE, token.GetLetter(), nCell + 1, 0});
@@ -78,7 +80,7 @@ void GridGame::RemoveToken(Token& token) {
   if (it != m_arrTokens.end()) m_arrTokens.erase(it);
 }
 
-void GridGame::CreateToken(int nCell, char cLetter) {
+void GridGame::CreateToken(Cell nCell, char cLetter) {
   std::unique_ptr<Token> pToken = Token::Create(cLetter);
   if (!pToken || !m_board.IsValidIndex(nCell)) return;
   Token& token = *pToken;
@@ -89,7 +91,7 @@ void GridGame::CreateToken(int nCell, char cLetter) {
 }
 
 void GridGame::ReplaceToken(Token& token, char cLetter) {
-  const int nCell = token.GetCellIndex();
+  const Cell nCell = token.GetCellIndex();
   if (nCell < 0 || cLetter == 0) return;
   std::unique_ptr<Token> pNew = Token::Create(cLetter);
   token.TakeOff();
@@ -100,7 +102,7 @@ void GridGame::ReplaceToken(Token& token, char cLetter) {
   m_arrTokens.push_back(std::move(pNew));
 }
 
-void GridGame::CarryOutMove(int nCell) {
+void GridGame::CarryOutMove(Cell nCell) {
   std::vector<MoveChange> changes;
   m_pRules->BuildMoveChanges(*this, nCell, changes);
   bool bCaptured = false;
@@ -117,7 +119,7 @@ void GridGame::CarryOutMove(int nCell) {
   }
 }
 
-void GridGame::CarryOutPlacement(int nCell) {
+void GridGame::CarryOutPlacement(Cell nCell) {
   std::vector<MoveChange> changes;
   m_pRules->BuildMoveChanges(*this, nCell, changes);
   for (const MoveChange& change : changes) {
@@ -128,8 +130,10 @@ void GridGame::CarryOutPlacement(int nCell) {
     } else if (change.nKind == CHANGE_REPLACE && m_board.IsValidIndex(change.nCellB)) {
       Token* pToken = m_board.TokenAt(change.nCellB);
       if (!pToken) continue;
-      if (TokenMotions* pMotions = Motions()) pMotions->StartFlip(*pToken, change.nCellB, change.nOrder);
-      m_arrTurnAction.push_back({CHANGE_REPLACE, pToken->GetLetter(), change.nCellB + 1, change.nCellB + 1});
+      if (TokenMotions* pMotions = Motions())
+        pMotions->StartFlip(*pToken, change.nCellB, change.nOrder);
+      m_arrTurnAction.push_back(
+          {CHANGE_REPLACE, pToken->GetLetter(), change.nCellB + 1, change.nCellB + 1});
       ReplaceToken(*pToken, change.cLetter);
     }
   }

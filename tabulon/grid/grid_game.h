@@ -43,7 +43,7 @@ struct GridGameSetup {
 };
 
 class GridGame : public BoardGame {
-public:
+ public:
   GridGame(const GridGameSetup& setup, std::unique_ptr<GameRules> pRules);
 
   int GetKind() const override { return m_nKind; }
@@ -66,9 +66,9 @@ public:
   virtual void CancelCellPress();
 
   // Carrying out changes: each starts its motion and (but ReplaceToken) records an item.
-  void MoveToken(Token& token, int nFrom, int nTo, bool bCaptured);
+  void MoveToken(Token& token, Cell nFrom, Cell nTo, bool bCaptured);
   void RemoveToken(Token& token);
-  void CreateToken(int nCell, char cLetter);
+  void CreateToken(Cell nCell, char cLetter);
   void ReplaceToken(Token& token, char cLetter);
 
   GameBoard& GetBoard() { return m_board; }
@@ -85,12 +85,12 @@ public:
   const GridGameSetup& GetSetup() const { return m_setup; }
   // Is the letter, in either case, one of this game's pieces?
   bool IsGameLetter(char cLetter) const;
-  int GetMoverColour() const;
+  Colour GetMoverColour() const;
 
-private:
-  void CarryOutMove(int nCell);
-  void CarryOutPlacement(int nCell);
-  void PlaceAt(int nCell, bool bClick);
+ private:
+  void CarryOutMove(Cell nCell);
+  void CarryOutPlacement(Cell nCell);
+  void PlaceAt(Cell nCell, bool bClick);
   void ReplayItem(const TurnActionItem& item, bool bCaptured);
   TokenList::iterator FindToken(const Token& token);
   TokenMotions* Motions() const;

@@ -14,18 +14,18 @@ namespace {
 // Placing rules in the manner of go: any empty cell, a stone of the mover's colour; field 1
 // holds a cell number (checked against the board), field 2 free text.
 class PlaceRules : public GameRules {
-public:
-  void Reset() override { m_nCounter = 0, m_nCell = -1, m_strFree.clear(); }
-  bool CanSelect(GridGame&, int) override { return false; }
-  bool IsLegalMove(GridGame& grid, int nCell) override {
+ public:
+  void Reset() override { m_nCounter = 0, m_nCell = CELL_NONE, m_strFree.clear(); }
+  bool CanSelect(GridGame&, Cell) override { return false; }
+  bool IsLegalMove(GridGame& grid, Cell nCell) override {
     return grid.GetBoard().IsValidIndex(nCell) && !grid.GetBoard().TokenAt(nCell);
   }
-  void BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) override {
+  void BuildMoveChanges(GridGame& grid, Cell nCell, std::vector<MoveChange>& list) override {
     list.push_back(
         {CHANGE_CREATE, nCell, nCell, grid.GetMoverColour() == COLOUR_WHITE ? 'O' : 'o', 0});
   }
-  int MoveEffects(GridGame&, std::vector<TurnEffect>&, int, int) override { return 1; }
-  int GetResult(GridGame&, int) override { return TURN_NEXT; }
+  int MoveEffects(GridGame&, std::vector<TurnEffect>&, Colour, int) override { return 1; }
+  int GetResult(GridGame&, Colour) override { return TURN_NEXT; }
   std::string GetRulesField(int nId) const override {
     return nId == 1 ? (m_nCell < 0 ? "" : std::to_string(m_nCell + 1)) : m_strFree;
   }
@@ -37,13 +37,13 @@ public:
     }
     int nNumber = 0;
     if (!bNone && (!ReadNumber(strText, nNumber) || nNumber < 1 || nNumber > 169)) return false;
-    m_nCell = bNone ? -1 : nNumber - 1;
+    m_nCell = bNone ? CELL_NONE : ToCell(nNumber - 1);
     return true;
   }
-  int MustContinueCell() const override { return -1; }
+  Cell MustContinueCell() const override { return CELL_NONE; }
   std::unique_ptr<GameRules> Clone() const override { return std::make_unique<PlaceRules>(*this); }
 
-  int m_nCell = -1;
+  Cell m_nCell = CELL_NONE;
   std::string m_strFree;
 };
 
@@ -60,7 +60,7 @@ GridGameSetup PlaceSetup(int nSize, char cLetter, const char* pszDefault) {
 }
 
 class CellListGame : public ::testing::Test {
-protected:
+ protected:
   CellListGame()
       : m_game(PlaceSetup(8, 'Z', "W28,37:B29,36 0 - -"), std::make_unique<PlaceRules>()) {
     m_game.SetHost(&m_host);
@@ -93,15 +93,15 @@ TEST_F(CellListGame, DefaultSetupRoundTrips) {
   m_game.Reset();
   m_game.LoadDefaultSetup();
   EXPECT_EQ(m_game.SavePosition(), "W28,37:B29,36 0 - -");
-  EXPECT_EQ(m_game.GetBoard().TokenAt(27)->GetLetter(), 'Z');
-  EXPECT_EQ(m_game.GetBoard().TokenAt(28)->GetLetter(), 'z');
+  EXPECT_EQ(m_game.GetBoard().TokenAt(ToCell(27))->GetLetter(), 'Z');
+  EXPECT_EQ(m_game.GetBoard().TokenAt(ToCell(28))->GetLetter(), 'z');
   EXPECT_EQ(m_game.GetTokens().size(), 4u);
 }
 
 TEST_F(CellListGame, LettersOtherThanTheNotationLetterAreWritten) {
   ASSERT_TRUE(m_game.LoadPosition("W12,X3:Bx45,9 7 12 free"));
   EXPECT_EQ(m_game.SavePosition(), "W12,X3:Bx45,9 7 12 free");
-  EXPECT_EQ(m_game.GetBoard().TokenAt(44)->GetName(), "Nought");
+  EXPECT_EQ(m_game.GetBoard().TokenAt(ToCell(44))->GetName(), "Nought");
 }
 
 TEST_F(CellListGame, ReloadKeepsTokenIds) {
@@ -212,7 +212,8 @@ TEST_F(CellListGame, ReceivedMoveStartsMotionsOnly) {
   EXPECT_TRUE(m_host.m_arrMotions[1].bCaptured);
   EXPECT_EQ(m_host.m_arrMotions[2].cKind, 'f');
   EXPECT_EQ(m_host.m_arrMotions[3].cKind, 'c');
-  EXPECT_EQ(m_game.GetBoard().TokenAt(28)->GetLetter(), 'z');  // the board waits for the position
+  EXPECT_EQ(m_game.GetBoard().TokenAt(ToCell(28))->GetLetter(),
+            'z');  // the board waits for the position
   EXPECT_EQ(m_game.GetTurnAction(), "");
 }
 
@@ -240,24 +241,24 @@ TEST(CellListFormat, DefaultSetupsRoundTrip) {
 // Jumps of two cells go on as a chain: the piece must continue, and a click on it ends the
 // chain (as in halma); the rules' own reading of the mover follows the host.
 class ChainRules : public PlaceRules {
-public:
-  bool CanSelect(GridGame& grid, int nCell) override {
+ public:
+  bool CanSelect(GridGame& grid, Cell nCell) override {
     const Token* pToken = grid.GetBoard().TokenAt(nCell);
     return pToken && pToken->GetColour() == grid.GetMoverColour();
   }
-  void BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) override {
-    const int nFrom = grid.GetBoard().GetSelection()->nIndex;
+  void BuildMoveChanges(GridGame& grid, Cell nCell, std::vector<MoveChange>& list) override {
+    const Cell nFrom = grid.GetBoard().GetSelection()->nIndex;
     list.push_back({CHANGE_MOVE, nFrom, nCell, 0, 0});
-    m_nChain = (nCell - nFrom == 2 || nFrom - nCell == 2) ? nCell : -1;
+    m_nChain = (nCell - nFrom == 2 || nFrom - nCell == 2) ? nCell : CELL_NONE;
   }
-  int MoveEffects(GridGame&, std::vector<TurnEffect>&, int, int nChoice) override {
-    if (nChoice == 1) m_nChain = -1;
-    return m_nChain < 0 ? 1 : 0;
+  int MoveEffects(GridGame&, std::vector<TurnEffect>&, Colour, int nChoice) override {
+    if (nChoice == 1) m_nChain = CELL_NONE;
+    return m_nChain == CELL_NONE ? 1 : 0;
   }
-  int MustContinueCell() const override { return m_nChain; }
+  Cell MustContinueCell() const override { return m_nChain; }
   std::unique_ptr<GameRules> Clone() const override { return std::make_unique<ChainRules>(*this); }
 
-  int m_nChain = -1;
+  Cell m_nChain = CELL_NONE;
 };
 
 TEST(GridGameChain, ChainPieceStaysSelectedUntilItIsClicked) {
@@ -274,13 +275,13 @@ TEST(GridGameChain, ChainPieceStaysSelectedUntilItIsClicked) {
   EXPECT_EQ(host.m_arrTurnEnds.back(), std::make_pair(int(TURN_AGAIN), int(COLOUR_WHITE)));
   ASSERT_TRUE(game.GetBoard().HasSelection());
   EXPECT_EQ(game.GetBoard().GetSelection()->nIndex, 2);
-  EXPECT_TRUE(game.GetBoard().CellAtIndex(2).HasState(CELL_SELECTED | CELL_CHAIN));
+  EXPECT_TRUE(game.GetBoard().CellAtIndex(ToCell(2)).HasState(CELL_SELECTED | CELL_CHAIN));
   game.OnCellClick(4, 0);  // another own piece: the chain's piece stays selected
   EXPECT_EQ(game.GetBoard().GetSelection()->nIndex, 2);
   game.OnCellClick(2, 0);  // the chain's own piece: the turn ends
   EXPECT_EQ(host.m_arrTurnEnds.back(), std::make_pair(int(TURN_NEXT), int(COLOUR_BLACK)));
   EXPECT_FALSE(game.GetBoard().HasSelection());
-  EXPECT_EQ(game.GetBoard().CellAtIndex(2).nState, 0);
+  EXPECT_EQ(game.GetBoard().CellAtIndex(ToCell(2)).nState, 0);
 }
 
 }  // namespace

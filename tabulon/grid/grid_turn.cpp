@@ -6,7 +6,8 @@
 // move received from the other client.
 
 void GridGame::OnCellPress(int x, int y) {
-  if (m_nInput == INPUT_PLACE && m_board.IsInside(x, y)) PlaceAt(m_board.CellAt(x, y).nIndex, false);
+  if (m_nInput == INPUT_PLACE && m_board.IsInside(x, y))
+    PlaceAt(m_board.CellAt(x, y).nIndex, false);
 }
 
 void GridGame::OnCellDrag(int, int, int, int) {
@@ -17,7 +18,7 @@ void GridGame::CancelCellPress() {
   if (m_nInput == INPUT_PLACE) m_board.ClearSelection();
 }
 
-void GridGame::PlaceAt(int nCell, bool bClick) {
+void GridGame::PlaceAt(Cell nCell, bool bClick) {
   if (!bClick) {
     if (m_pRules->IsLegalMove(*this, nCell)) m_board.Select(nCell);
     return;
@@ -31,7 +32,7 @@ void GridGame::PlaceAt(int nCell, bool bClick) {
 
 void GridGame::OnCellClick(int x, int y) {
   if (!m_board.IsInside(x, y)) return;
-  const int nCell = m_board.CellAt(x, y).nIndex;
+  const Cell nCell = m_board.CellAt(x, y).nIndex;
   if (m_nInput == INPUT_PLACE) return PlaceAt(nCell, true);
   if (m_nInput == INPUT_SELECT_MOVE_CHAIN_END && nCell == m_pRules->MustContinueCell()) {
     if (GetHost() && GetHost()->TryStopLeadTimer()) EndTurn(1);
@@ -39,16 +40,18 @@ void GridGame::OnCellClick(int x, int y) {
     return;
   }
   const BoardCell* pSelection = m_board.GetSelection();
-  if (pSelection && pSelection->pToken && pSelection->nIndex != nCell && m_pRules->IsLegalMove(*this, nCell)) {
+  if (pSelection && pSelection->pToken && pSelection->nIndex != nCell &&
+      m_pRules->IsLegalMove(*this, nCell)) {
     if (GetHost() && GetHost()->TryStopLeadTimer()) CarryOutMove(nCell);
     m_board.ClearSelection();
     return;
   }
-  if (m_pRules->CanSelect(*this, nCell) && m_pRules->MustContinueCell() == -1) m_board.Select(nCell);
+  if (m_pRules->CanSelect(*this, nCell) && m_pRules->MustContinueCell() == CELL_NONE)
+    m_board.Select(nCell);
 }
 
 void GridGame::EndTurn(int nChoice) {
-  int nColour = GetMoverColour();
+  Colour nColour = GetMoverColour();
   std::vector<TurnEffect> effects;
   int nResult = m_pRules->MoveEffects(*this, effects, nColour, nChoice);
   for (const TurnEffect& effect : effects) {
@@ -72,7 +75,7 @@ void GridGame::EndTurn(int nChoice) {
 // received record's position after they have ended.
 void GridGame::ReplayItem(const TurnActionItem& item, bool bCaptured) {
   TokenMotions* pMotions = Motions();
-  const int nFrom = item.nFrom - 1, nTo = item.nTo - 1;
+  const Cell nFrom = ToCell(item.nFrom - 1), nTo = ToCell(item.nTo - 1);
   Token* pFrom = m_board.IsValidIndex(nFrom) ? m_board.TokenAt(nFrom) : nullptr;
   Token* pTo = m_board.IsValidIndex(nTo) ? m_board.TokenAt(nTo) : nullptr;
   if (item.nKind == CHANGE_MOVE && pFrom && m_board.IsValidIndex(nTo)) {

@@ -27,7 +27,8 @@ bool ReadItem(std::string_view item, TurnActionItem& out) {
     if (nKind < 0) continue;
     out.nKind = nKind;
     out.cLetter = item[0];
-    return ReadCellNumber(item.substr(1, i - 1), out.nFrom) && ReadCellNumber(item.substr(i + 1), out.nTo);
+    return ReadCellNumber(item.substr(1, i - 1), out.nFrom) &&
+           ReadCellNumber(item.substr(i + 1), out.nTo);
   }
   return false;
 }

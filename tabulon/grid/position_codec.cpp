@@ -30,7 +30,7 @@ std::string PositionCodec::WriteRanks(const GridGame& grid) {
   for (int y = n - 1; y >= 0; --y) {
     int nRun = 0;
     for (int x = 0; x < n; ++x) {
-      const Token* pToken = board.TokenAt(y * n + x);
+      const Token* pToken = board.TokenAt(ToCell(y * n + x));
       if (!pToken) {
         ++nRun;
         continue;
@@ -48,7 +48,7 @@ std::string PositionCodec::WriteRanks(const GridGame& grid) {
 std::string PositionCodec::WriteCellLists(const GridGame& grid) {
   std::string arrLists[2];  // white, black
   for (const auto& pToken : grid.GetTokens()) {
-    const int nCell = pToken->GetCellIndex();
+    const Cell nCell = pToken->GetCellIndex();
     if (nCell < 0) continue;
     std::string& list = arrLists[pToken->GetColour() == COLOUR_WHITE ? 0 : 1];
     if (!list.empty()) list += ',';
@@ -127,7 +127,7 @@ bool PositionCodec::ReadRanks(std::string_view field, Placements& placements) co
     } else {
       if (!m_grid.IsGameLetter(c)) return Refuse("a letter that is no piece of this game");
       if (x >= n) return Refuse("a row of too many cells");
-      placements.emplace_back(y * n + x, c);
+      placements.emplace_back(ToCell(y * n + x), c);
       ++x;
     }
   }
@@ -161,7 +161,7 @@ bool PositionCodec::ReadCellList(std::string_view part, Placements& placements) 
     for (const auto& placed : placements) {
       if (placed.first == nNumber - 1) return Refuse("a cell named twice");
     }
-    placements.emplace_back(nNumber - 1, bWhite ? ToUpper(cLetter) : ToLower(cLetter));
+    placements.emplace_back(ToCell(nNumber - 1), bWhite ? ToUpper(cLetter) : ToLower(cLetter));
   }
   return true;
 }

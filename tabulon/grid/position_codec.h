@@ -19,7 +19,7 @@
 #include "tabulon/grid/grid_game.h"
 
 class PositionCodec {
-public:
+ public:
   explicit PositionCodec(GridGame& grid) : m_grid(grid) {}
 
   static std::string WriteAll(const GridGame& grid);
@@ -28,7 +28,7 @@ public:
   const std::string& GetError() const { return m_strError; }
 
  private:
-  using Placements = std::vector<std::pair<int, char>>;  // cell index, letter
+  using Placements = std::vector<std::pair<Cell, char>>;
 
   static std::string WriteRanks(const GridGame& grid);
   static std::string WriteCellLists(const GridGame& grid);

@@ -19,7 +19,7 @@ struct RecordedMotion {
 };
 
 class TestHost : public BoardGameHost, public TokenMotions {
-public:
+ public:
   int GetMoverColour() const override { return m_nColour; }
   bool TryStopLeadTimer() override { return m_bClockOk; }
   void OnTurnEnd(int nResult, int nColour) override { m_arrTurnEnds.push_back({nResult, nColour}); }
@@ -32,12 +32,18 @@ public:
   }
   int GetPlyCount() const override { return m_nPlyCount; }
 
-  void StartMove(Token& token, int nFrom, int nTo, bool bCaptured) override {
+  void StartMove(Token& token, Cell nFrom, Cell nTo, bool bCaptured) override {
     m_arrMotions.push_back({'m', token.GetLetter(), nFrom, nTo, bCaptured});
   }
-  void StartRemove(Token& token, int nCell) override { m_arrMotions.push_back({'r', token.GetLetter(), nCell, -1, false}); }
-  void StartCreate(Token& token, int nCell) override { m_arrMotions.push_back({'c', token.GetLetter(), -1, nCell, false}); }
-  void StartFlip(Token& token, int nCell, int) override { m_arrMotions.push_back({'f', token.GetLetter(), nCell, nCell, false}); }
+  void StartRemove(Token& token, Cell nCell) override {
+    m_arrMotions.push_back({'r', token.GetLetter(), nCell, -1, false});
+  }
+  void StartCreate(Token& token, Cell nCell) override {
+    m_arrMotions.push_back({'c', token.GetLetter(), -1, nCell, false});
+  }
+  void StartFlip(Token& token, Cell nCell, int) override {
+    m_arrMotions.push_back({'f', token.GetLetter(), nCell, nCell, false});
+  }
 
   int m_nColour = COLOUR_WHITE;
   bool m_bClockOk = true;

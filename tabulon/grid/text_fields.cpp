@@ -21,17 +21,17 @@ bool ReadNumber(std::string_view text, int& nValue) {
   return ec == std::errc() && p == pEnd;
 }
 
-bool ReadCellField(std::string_view text, int nCells, int& nIndex) {
+bool ReadCellField(std::string_view text, int nCells, Cell& nCell) {
   if (text.empty() || text == "-") {
-    nIndex = -1;
+    nCell = CELL_NONE;
     return true;
   }
   int nNumber = 0;
   if (!ReadNumber(text, nNumber) || nNumber < 1 || nNumber > nCells) return false;
-  nIndex = nNumber - 1;
+  nCell = ToCell(nNumber - 1);
   return true;
 }
 
-std::string WriteCellField(int nIndex) {
-  return nIndex < 0 ? std::string() : std::to_string(nIndex + 1);
+std::string WriteCellField(Cell nCell) {
+  return nCell == CELL_NONE ? std::string() : std::to_string(nCell + 1);
 }

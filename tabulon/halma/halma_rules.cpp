@@ -13,7 +13,7 @@ constexpr int SIZE = 10;
 constexpr int FIRST_MOVER_COLOUR = COLOUR_WHITE;
 constexpr int GOAL_DISTANCE = 5;  // a goal cell lies closer than this to the far corner
 
-bool IsInGoal(int nCell, int nColour) {
+bool IsInGoal(Cell nCell, Colour nColour) {
   const int nCorner = nColour == COLOUR_WHITE ? SIZE - 1 : 0;
   return std::abs(nCell % SIZE - nCorner) + std::abs(nCell / SIZE - nCorner) < GOAL_DISTANCE;
 }
@@ -22,45 +22,45 @@ bool IsInGoal(int nCell, int nColour) {
 
 void HalmaRules::Reset() {
   m_nCounter = 0;
-  m_nChainCell = -1;
+  m_nChainCell = CELL_NONE;
 }
 
-bool HalmaRules::CanSelect(GridGame& grid, int nCell) {
+bool HalmaRules::CanSelect(GridGame& grid, Cell nCell) {
   const GameBoard& board = grid.GetBoard();
   if (!board.IsValidIndex(nCell) || !board.TokenAt(nCell)) return false;
   return board.TokenAt(nCell)->GetColour() == grid.GetMoverColour() &&
-         (m_nChainCell < 0 || nCell == m_nChainCell);
+         (m_nChainCell == CELL_NONE || nCell == m_nChainCell);
 }
 
 // The chain mark on the keg's cell (set by the grid game) limits it to jumps.
-bool HalmaRules::IsLegalMove(GridGame& grid, int nCell) {
+bool HalmaRules::IsLegalMove(GridGame& grid, Cell nCell) {
   const GameBoard& board = grid.GetBoard();
   const BoardCell* pSelection = board.GetSelection();
   if (!board.IsValidIndex(nCell) || board.TokenAt(nCell) || !pSelection || !pSelection->pToken)
     return false;
-  if (m_nChainCell >= 0 && pSelection->nIndex != m_nChainCell) return false;
+  if (m_nChainCell != CELL_NONE && pSelection->nIndex != m_nChainCell) return false;
   m_arrTargets.clear();  // the keg's CanMoveTo, on a list kept between calls
   pSelection->pToken->GenerateMoves(board, m_arrTargets, MOVES_NOW);
   return std::find(m_arrTargets.begin(), m_arrTargets.end(), nCell) != m_arrTargets.end();
 }
 
-void HalmaRules::BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) {
+void HalmaRules::BuildMoveChanges(GridGame& grid, Cell nCell, std::vector<MoveChange>& list) {
   const BoardCell* pSelection = grid.GetBoard().GetSelection();
   if (!pSelection || !pSelection->pToken) return;
-  const int nFrom = pSelection->nIndex;
+  const Cell nFrom = pSelection->nIndex;
   list.push_back({CHANGE_MOVE, nFrom, nCell, 0, 0});
   if (std::abs(nCell % SIZE - nFrom % SIZE) >= 2 || std::abs(nCell / SIZE - nFrom / SIZE) >= 2)
     m_nChainCell = nCell;
 }
 
 // A chain goes on until the player ends it (choice 1), even when no jump is left.
-int HalmaRules::MoveEffects(GridGame&, std::vector<TurnEffect>&, int, int nChoice) {
-  if (m_nChainCell >= 0 && nChoice != 1) return 0;
-  m_nChainCell = -1;
+int HalmaRules::MoveEffects(GridGame&, std::vector<TurnEffect>&, Colour, int nChoice) {
+  if (m_nChainCell != CELL_NONE && nChoice != 1) return 0;
+  m_nChainCell = CELL_NONE;
   return 1;
 }
 
-bool HalmaRules::IsHome(const GridGame& grid, int nColour) {
+bool HalmaRules::IsHome(const GridGame& grid, Colour nColour) {
   for (const auto& pToken : grid.GetTokens()) {
     if (pToken->GetCell() && pToken->GetColour() == nColour &&
         !IsInGoal(pToken->GetCellIndex(), nColour))
@@ -69,8 +69,8 @@ bool HalmaRules::IsHome(const GridGame& grid, int nColour) {
   return true;
 }
 
-bool HalmaRules::SideHasMove(const GridGame& grid, int nColour) {
-  std::vector<int> targets;
+bool HalmaRules::SideHasMove(const GridGame& grid, Colour nColour) {
+  std::vector<Cell> targets;
   for (const auto& pToken : grid.GetTokens()) {
     if (!pToken->GetCell() || pToken->GetColour() != nColour) continue;
     pToken->GenerateMoves(grid.GetBoard(), targets, MOVES_NOW);
@@ -79,8 +79,8 @@ bool HalmaRules::SideHasMove(const GridGame& grid, int nColour) {
   return false;
 }
 
-int HalmaRules::GetResult(GridGame& grid, int nColour) {
-  const int nOther = OtherColour(nColour);
+int HalmaRules::GetResult(GridGame& grid, Colour nColour) {
+  const Colour nOther = OtherColour(nColour);
   if (!SideHasMove(grid, nOther)) return TURN_MOVER_WINS;
   if (nColour == FIRST_MOVER_COLOUR) return TURN_NEXT;
   const bool bMoverHome = IsHome(grid, nColour), bOtherHome = IsHome(grid, nOther);
@@ -99,7 +99,7 @@ bool HalmaRules::SetRulesField(int nId, const std::string& strText) {
 }
 
 bool HalmaRules::AcceptsPosition(GridGame& grid, std::string& strWhy) {
-  if (m_nChainCell < 0) return true;
+  if (m_nChainCell == CELL_NONE) return true;
   const Token* pChain = grid.GetBoard().TokenAt(m_nChainCell);
   if (pChain && pChain->GetColour() == grid.GetMoverColour()) return true;
   strWhy = "the chain cell holds no keg of the side to move";

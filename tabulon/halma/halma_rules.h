@@ -19,23 +19,23 @@ class HalmaRules : public GameRules {
   HalmaRules() { Reset(); }
 
   void Reset() override;
-  bool CanSelect(GridGame& grid, int nCell) override;
-  bool IsLegalMove(GridGame& grid, int nCell) override;
-  void BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) override;
-  int MoveEffects(GridGame& grid, std::vector<TurnEffect>& effects, int nColour,
+  bool CanSelect(GridGame& grid, Cell nCell) override;
+  bool IsLegalMove(GridGame& grid, Cell nCell) override;
+  void BuildMoveChanges(GridGame& grid, Cell nCell, std::vector<MoveChange>& list) override;
+  int MoveEffects(GridGame& grid, std::vector<TurnEffect>& effects, Colour nColour,
                   int nChoice) override;
-  int GetResult(GridGame& grid, int nColour) override;
+  int GetResult(GridGame& grid, Colour nColour) override;
   std::string GetRulesField(int nId) const override;
   bool SetRulesField(int nId, const std::string& strText) override;
-  int MustContinueCell() const override { return m_nChainCell; }
+  Cell MustContinueCell() const override { return m_nChainCell; }
   std::unique_ptr<GameRules> Clone() const override { return std::make_unique<HalmaRules>(*this); }
   bool AcceptsPosition(GridGame& grid, std::string& strWhy) override;
 
   // Every keg of the colour on the board stands within 4 steps (|dx| + |dy|) of the far corner.
-  static bool IsHome(const GridGame& grid, int nColour);
-  static bool SideHasMove(const GridGame& grid, int nColour);
+  static bool IsHome(const GridGame& grid, Colour nColour);
+  static bool SideHasMove(const GridGame& grid, Colour nColour);
 
  private:
-  int m_nChainCell = -1;
-  std::vector<int> m_arrTargets;  // scratch of IsLegalMove
+  Cell m_nChainCell = CELL_NONE;
+  std::vector<Cell> m_arrTargets;  // scratch of IsLegalMove
 };

@@ -31,9 +31,11 @@ class HalmaPlay : public ::testing::Test {
     if (nResult == TURN_NEXT || nResult == TURN_AGAIN) m_host.m_nColour = nColour;
     return nResult;
   }
-  std::vector<int> Targets(int x, int y) {
-    std::vector<int> targets;
-    m_game.GetBoard().TokenAt(y * 10 + x)->GenerateMoves(m_game.GetBoard(), targets, MOVES_NOW);
+  std::vector<Cell> Targets(int x, int y) {
+    std::vector<Cell> targets;
+    m_game.GetBoard()
+        .TokenAt(ToCell(y * 10 + x))
+        ->GenerateMoves(m_game.GetBoard(), targets, MOVES_NOW);
     return targets;
   }
 
@@ -57,23 +59,23 @@ TEST_F(HalmaPlay, JumpOpensAChainThatTheClickOnTheKegEnds) {
   ASSERT_TRUE(m_game.LoadPosition("W1,2:B100 0 - -"));
   EXPECT_EQ(Move(0, 0, 2, 0), TURN_AGAIN);  // over the keg on (1, 0)
   EXPECT_EQ(m_game.SavePosition(), "W3,2:B100 0 3 -");
-  EXPECT_TRUE(m_game.GetBoard().CellAtIndex(2).HasState(CELL_SELECTED | CELL_CHAIN));
-  EXPECT_EQ(Targets(2, 0), std::vector<int>{0});  // jumps only: back over (1, 0)
+  EXPECT_TRUE(m_game.GetBoard().CellAtIndex(ToCell(2)).HasState(CELL_SELECTED | CELL_CHAIN));
+  EXPECT_EQ(Targets(2, 0), std::vector<Cell>{ToCell(0)});  // jumps only: back over (1, 0)
   Click(1, 0);  // the other keg cannot be taken up during the chain
   EXPECT_EQ(m_game.GetBoard().GetSelection()->nIndex, 2);
   EXPECT_EQ(EndChain(2, 0), TURN_NEXT);
   EXPECT_EQ(m_host.m_nColour, COLOUR_BLACK);
   EXPECT_EQ(m_game.SavePosition(), "W3,2:B100 0 - -");
-  EXPECT_EQ(m_game.GetBoard().CellAtIndex(2).nState, 0);
+  EXPECT_EQ(m_game.GetBoard().CellAtIndex(ToCell(2)).nState, 0);
 }
 
 // A whole position taken in the middle of a chain keeps the keg to its jumps.
 TEST_F(HalmaPlay, LoadedChainMarksTheKeg) {
   ASSERT_TRUE(m_game.LoadPosition("W3,2:B100 0 3 -"));
-  EXPECT_TRUE(m_game.GetBoard().CellAtIndex(2).HasState(CELL_SELECTED | CELL_CHAIN));
-  EXPECT_EQ(Targets(2, 0), std::vector<int>{0});
+  EXPECT_TRUE(m_game.GetBoard().CellAtIndex(ToCell(2)).HasState(CELL_SELECTED | CELL_CHAIN));
+  EXPECT_EQ(Targets(2, 0), std::vector<Cell>{ToCell(0)});
   EXPECT_FALSE(m_game.LoadPosition("W3,2:B100 0 3 x"));  // a refused text keeps the chain marked
-  EXPECT_TRUE(m_game.GetBoard().CellAtIndex(2).HasState(CELL_SELECTED | CELL_CHAIN));
+  EXPECT_TRUE(m_game.GetBoard().CellAtIndex(ToCell(2)).HasState(CELL_SELECTED | CELL_CHAIN));
 }
 
 // White (the first mover) reaches its goal first; black's answer decides.

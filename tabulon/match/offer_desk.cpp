@@ -38,6 +38,14 @@ int OfferDesk::AnswerDouble() {
   return m_Host.SendDoubleState(OFFER_ACCEPTED) ? 1 : -1;
 }
 
+int OfferDesk::RefuseDouble() {
+  if (m_Host.IsGameOver() || !m_Clock.ClaimDoubleTimer()) return 0;
+  m_Clock.StopDoubleTimer();
+  m_Clock.SetPaused(false);
+  m_Host.EndGame(GAME_OVER_RESIGNED, 1);
+  return 1;
+}
+
 int OfferDesk::AnswerDraw(bool bAccept) {
   if (m_Host.IsGameOver() || !m_Clock.ClaimDrawTimer()) return 0;
   m_Clock.StopDrawTimer();

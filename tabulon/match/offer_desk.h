@@ -22,6 +22,9 @@ class OfferDesk {
   // 1 sent, -1 not allowed or not sent, 0 too late (the answer time had lapsed).
   int AnswerDouble();
   int AnswerDraw(bool bAccept);
+  // Refusing a double resigns the game; it claims the answer timer first, so that a refusal
+  // and the lapse of the answer time end the game once. 1 done, 0 too late or over.
+  int RefuseDouble();
 
   // States received from the lobby, already decoded to this client's seat.
   void OnDoubleState(int32_t nState);

@@ -89,8 +89,10 @@ class FakeLobby {
       const Message msg = m_queue.front();
       m_queue.pop_front();
       const int32_t nState = Decode(msg.nWire, msg.pTo->nFirstShooter);
-      if (msg.bDouble) msg.pTo->desk.OnDoubleState(nState);
-      else msg.pTo->desk.OnDrawState(nState);
+      if (msg.bDouble)
+        msg.pTo->desk.OnDoubleState(nState);
+      else
+        msg.pTo->desk.OnDrawState(nState);
     }
   }
 
@@ -147,15 +149,24 @@ struct Table {
       const bool bSeat = strStep.size() > 2 && strStep[1] == '.';
       const std::string strWhat = bSeat ? strStep.substr(2) : strStep;
       Seat& seat = Pick(strStep[0]);
-      if (strWhat == "double") note(seat.desk.OfferDouble());
-      else if (strWhat == "draw") note(seat.desk.OfferDraw());
-      else if (strWhat == "accept") note(seat.desk.AnswerDouble());
-      else if (strWhat == "take") note(seat.desk.AnswerDraw(true));
-      else if (strWhat == "decline") note(seat.desk.AnswerDraw(false));
-      else if (strWhat == "lapse") seat.queue.Fire(seat.queue.CreatedCount() - 1);
-      else if (strWhat == "frame") for (Seat* p : {&a, &b, &w}) p->relay.CarryOut();
-      else if (strWhat == "deliver") lobby.Deliver();
-      else ADD_FAILURE() << "unknown step " << strStep;
+      if (strWhat == "double")
+        note(seat.desk.OfferDouble());
+      else if (strWhat == "draw")
+        note(seat.desk.OfferDraw());
+      else if (strWhat == "accept")
+        note(seat.desk.AnswerDouble());
+      else if (strWhat == "take")
+        note(seat.desk.AnswerDraw(true));
+      else if (strWhat == "decline")
+        note(seat.desk.AnswerDraw(false));
+      else if (strWhat == "lapse")
+        seat.queue.Fire(seat.queue.CreatedCount() - 1);
+      else if (strWhat == "frame")
+        for (Seat* p : {&a, &b, &w}) p->relay.CarryOut();
+      else if (strWhat == "deliver")
+        lobby.Deliver();
+      else
+        ADD_FAILURE() << "unknown step " << strStep;
     }
     return strResults;
   }
@@ -174,25 +185,24 @@ struct OfferCase {
 
 const OfferCase kOfferCases[] = {
     {"DoubleOffered", 1, "a.double deliver", "+", 16, 17, 16, 1, 0, 0, true, true, -2},
-    {"DoubleAccepted", 1, "a.double deliver b.accept deliver", "++", -1, -1, -1, 1, 0, 0,
-     false, false, -2},
-    {"DoubleLapsedResigns", 1, "a.double deliver b.lapse frame b.accept", "+0", 16, 17, 16, 1,
-     0, 0, true, false, GAME_OVER_RESIGNED},
-    {"DoubleAnsweredBeforeTheLapse", 1, "a.double deliver b.accept b.lapse frame deliver",
-     "++", -1, -1, -1, 1, 0, 0, false, false, -2},
-    {"DoubleWithoutDoublingIgnored", 0, "a.double b.double deliver", "--", 0, 0, 0, 1, 0, 0,
-     false, false, -2},
-    {"DoubleNotOnTheOpponentsTurn", 1, "b.double deliver", "-", 1, 1, 1, 1, 0, 0, false,
+    {"DoubleAccepted", 1, "a.double deliver b.accept deliver", "++", -1, -1, -1, 1, 0, 0, false,
      false, -2},
+    {"DoubleLapsedResigns", 1, "a.double deliver b.lapse frame b.accept", "+0", 16, 17, 16, 1, 0, 0,
+     true, false, GAME_OVER_RESIGNED},
+    {"DoubleAnsweredBeforeTheLapse", 1, "a.double deliver b.accept b.lapse frame deliver", "++", -1,
+     -1, -1, 1, 0, 0, false, false, -2},
+    {"DoubleWithoutDoublingIgnored", 0, "a.double b.double deliver", "--", 0, 0, 0, 1, 0, 0, false,
+     false, -2},
+    {"DoubleNotOnTheOpponentsTurn", 1, "b.double deliver", "-", 1, 1, 1, 1, 0, 0, false, false, -2},
     {"DrawOffered", 0, "a.draw deliver", "+", 0, 0, 0, 16, 17, 16, true, true, -2},
-    {"DrawAcceptedEndsAsADraw", 0, "a.draw deliver b.take deliver", "++", 0, 0, 0, -1, -1,
-     -1, false, false, GAME_OVER_FINISHED},
-    {"DrawRefused", 0, "a.draw deliver b.decline deliver", "++", 0, 0, 0, 255, 255, 255,
-     false, false, -2},
-    {"DrawLapsedIsRefused", 0, "a.draw deliver b.lapse frame deliver b.take", "+-", 0, 0, 0,
-     255, 255, 255, false, false, -2},
-    {"DrawAnswerOnlyOnce", 0, "a.draw deliver b.decline b.take", "++-", 0, 0, 0, 16, 255, 16,
-     true, false, -2},
+    {"DrawAcceptedEndsAsADraw", 0, "a.draw deliver b.take deliver", "++", 0, 0, 0, -1, -1, -1,
+     false, false, GAME_OVER_FINISHED},
+    {"DrawRefused", 0, "a.draw deliver b.decline deliver", "++", 0, 0, 0, 255, 255, 255, false,
+     false, -2},
+    {"DrawLapsedIsRefused", 0, "a.draw deliver b.lapse frame deliver b.take", "+-", 0, 0, 0, 255,
+     255, 255, false, false, -2},
+    {"DrawAnswerOnlyOnce", 0, "a.draw deliver b.decline b.take", "++-", 0, 0, 0, 16, 255, 16, true,
+     false, -2},
     {"DrawOfferRefusedByTheLobby", 0, "a.draw", "-", 0, 0, 0, 1, 0, 0, false, false, -2},
 };
 
@@ -249,8 +259,7 @@ TEST(OfferExchange, WatcherHoldsTheClockWhileAnOfferWaits) {
     Table table(1);
     table.Run(c.szSteps);
     EXPECT_EQ(table.w.clock.GetLeadState(), c.nLead) << c.szSteps;
-    EXPECT_EQ(c.bDouble ? table.w.bDoubleSentShown : table.w.bDrawSentShown, c.bShown)
-        << c.szSteps;
+    EXPECT_EQ(c.bDouble ? table.w.bDoubleSentShown : table.w.bDrawSentShown, c.bShown) << c.szSteps;
   }
 }
 

@@ -76,7 +76,7 @@ class Snapshot {
   GridGame& m_game;
   CountHost& m_host;
   size_t m_nTokens;
-  std::vector<int> m_arrCells;
+  std::vector<Cell> m_arrCells;
   int m_nCounter;
   std::string m_strField1, m_strField2;
   CountHost m_saved;
@@ -87,30 +87,30 @@ class GridCounter {
   GridCounter(GridGame& game, CountHost& host)
       : m_game(game), m_board(game.GetBoard()), m_host(host) {}
 
-  uint64_t Count(int nColour, int nDepth);
+  uint64_t Count(Colour nColour, int nDepth);
 
  private:
   bool IsPlacing() const {
     const int nKind = m_game.GetKind();
     return nKind == GAME_TYPE_GO || nKind == GAME_TYPE_REVERSI || nKind == GAME_TYPE_GOMOKU;
   }
-  uint64_t CountPlacements(int nColour, int nDepth);
-  uint64_t CountMoves(int nColour, int nDepth);
-  uint64_t CountChainSteps(int nFrom, int nColour, int nDepth);
-  uint64_t CountHalmaTurns(int nFrom, int nColour, int nDepth);
-  std::vector<int> LegalTargets(int nFrom, bool bChainMark);
-  uint64_t AfterStep(int nFrom, int nTo, int nColour, int nDepth);
-  uint64_t FinishTurn(int nColour, int nChoice, int nDepth);
-  uint64_t NextPly(int nColour, const std::vector<TurnEffect>& effects, int nDepth);
+  uint64_t CountPlacements(Colour nColour, int nDepth);
+  uint64_t CountMoves(Colour nColour, int nDepth);
+  uint64_t CountChainSteps(Cell nFrom, Colour nColour, int nDepth);
+  uint64_t CountHalmaTurns(Cell nFrom, Colour nColour, int nDepth);
+  std::vector<Cell> LegalTargets(Cell nFrom, bool bChainMark);
+  uint64_t AfterStep(Cell nFrom, Cell nTo, Colour nColour, int nDepth);
+  uint64_t FinishTurn(Colour nColour, int nChoice, int nDepth);
+  uint64_t NextPly(Colour nColour, const std::vector<TurnEffect>& effects, int nDepth);
   void CarryOut(const MoveChange& change);
-  void Replace(int nCell, char cLetter);
+  void Replace(Cell nCell, char cLetter);
 
   GridGame& m_game;
   GameBoard& m_board;
   CountHost& m_host;
 };
 
-void GridCounter::Replace(int nCell, char cLetter) {
+void GridCounter::Replace(Cell nCell, char cLetter) {
   m_board.TokenAt(nCell)->TakeOff();
   m_game.GetTokens().push_back(Token::Create(cLetter));
   m_board.CellAtIndex(nCell).SetToken(m_game.GetTokens().back().get());
@@ -134,14 +134,14 @@ void GridCounter::CarryOut(const MoveChange& change) {
   }
 }
 
-uint64_t GridCounter::FinishTurn(int nColour, int nChoice, int nDepth) {
+uint64_t GridCounter::FinishTurn(Colour nColour, int nChoice, int nDepth) {
   std::vector<TurnEffect> effects;
   m_game.GetRules().MoveEffects(m_game, effects, nColour, nChoice);
   return NextPly(nColour, effects, nDepth);
 }
 
 // The turn is complete: its effects (a crowning) are carried out and the other side moves.
-uint64_t GridCounter::NextPly(int nColour, const std::vector<TurnEffect>& effects, int nDepth) {
+uint64_t GridCounter::NextPly(Colour nColour, const std::vector<TurnEffect>& effects, int nDepth) {
   for (const TurnEffect& effect : effects) {
     if (effect.cLetter != 0 && m_board.IsValidIndex(effect.nCell) &&
         m_board.TokenAt(effect.nCell)) {
@@ -154,12 +154,12 @@ uint64_t GridCounter::NextPly(int nColour, const std::vector<TurnEffect>& effect
 
 // The piece's own targets are the candidates (a legal move is always one of them); the
 // rules decide which are legal.
-std::vector<int> GridCounter::LegalTargets(int nFrom, bool bChainMark) {
+std::vector<Cell> GridCounter::LegalTargets(Cell nFrom, bool bChainMark) {
   m_board.Select(nFrom);
   if (bChainMark) m_board.CellAtIndex(nFrom).AddState(CELL_CHAIN);
-  std::vector<int> candidates, targets;
+  std::vector<Cell> candidates, targets;
   m_board.TokenAt(nFrom)->GenerateMoves(m_board, candidates, MOVES_NOW);
-  for (int i : candidates) {
+  for (Cell i : candidates) {
     if (m_game.GetRules().IsLegalMove(m_game, i)) targets.push_back(i);
   }
   m_board.ClearSelection();
@@ -167,7 +167,7 @@ std::vector<int> GridCounter::LegalTargets(int nFrom, bool bChainMark) {
 }
 
 // One capture of a checkers chain (or a plain move): the turn goes on while MoveEffects says.
-uint64_t GridCounter::AfterStep(int nFrom, int nTo, int nColour, int nDepth) {
+uint64_t GridCounter::AfterStep(Cell nFrom, Cell nTo, Colour nColour, int nDepth) {
   Snapshot snapshot(m_game, m_host);
   std::vector<MoveChange> changes;
   m_board.Select(nFrom);
@@ -181,19 +181,19 @@ uint64_t GridCounter::AfterStep(int nFrom, int nTo, int nColour, int nDepth) {
   return NextPly(nColour, effects, nDepth);
 }
 
-uint64_t GridCounter::CountChainSteps(int nFrom, int nColour, int nDepth) {
+uint64_t GridCounter::CountChainSteps(Cell nFrom, Colour nColour, int nDepth) {
   uint64_t nLeaves = 0;
-  for (int nTo : LegalTargets(nFrom, false)) nLeaves += AfterStep(nFrom, nTo, nColour, nDepth);
+  for (Cell nTo : LegalTargets(nFrom, false)) nLeaves += AfterStep(nFrom, nTo, nColour, nDepth);
   return nLeaves;
 }
 
 // A halma turn ends on a step's cell or on any cell its keg reaches by jumps, the cell it
 // came from included; each such cell is one move however it was reached. The jumps are
 // found with the keg standing on each reached cell in turn, its cell marked as a chain's.
-uint64_t GridCounter::CountHalmaTurns(int nFrom, int nColour, int nDepth) {
+uint64_t GridCounter::CountHalmaTurns(Cell nFrom, Colour nColour, int nDepth) {
   const int n = m_board.GetSize();
-  const int nChain = m_game.GetRules().MustContinueCell();
-  std::vector<int> ends = nChain >= 0 ? std::vector<int>{nFrom} : LegalTargets(nFrom, false);
+  const Cell nChain = m_game.GetRules().MustContinueCell();
+  std::vector<Cell> ends = nChain >= 0 ? std::vector<Cell>{nFrom} : LegalTargets(nFrom, false);
   std::erase_if(ends, [&](int i) {
     return std::abs(i % n - nFrom % n) > 1 || std::abs(i / n - nFrom / n) > 1;
   });
@@ -201,11 +201,11 @@ uint64_t GridCounter::CountHalmaTurns(int nFrom, int nColour, int nDepth) {
   {
     std::unique_ptr<Snapshot> pChainKept(nChain >= 0 ? new Snapshot(m_game, m_host) : nullptr);
     std::vector<bool> reached(m_board.CellCount());
-    std::vector<int> queue{nFrom};
+    std::vector<Cell> queue{nFrom};
     for (size_t k = 0; k < queue.size(); ++k) {
       m_board.CellAtIndex(queue[k]).SetToken(pKeg);
       if (nChain >= 0) m_game.GetRules().SetRulesField(1, std::to_string(queue[k] + 1));
-      for (int nTo : LegalTargets(queue[k], true)) {
+      for (Cell nTo : LegalTargets(queue[k], true)) {
         if (reached[nTo]) continue;
         reached[nTo] = true;
         queue.push_back(nTo);
@@ -216,7 +216,7 @@ uint64_t GridCounter::CountHalmaTurns(int nFrom, int nColour, int nDepth) {
   }
   if (nDepth == 1) return ends.size();
   uint64_t nLeaves = 0;
-  for (int nTo : ends) {
+  for (Cell nTo : ends) {
     Snapshot snapshot(m_game, m_host);
     m_board.CellAtIndex(nTo).SetToken(pKeg);
     nLeaves += FinishTurn(nColour, 1, nDepth);
@@ -224,41 +224,41 @@ uint64_t GridCounter::CountHalmaTurns(int nFrom, int nColour, int nDepth) {
   return nLeaves;
 }
 
-uint64_t GridCounter::CountMoves(int nColour, int nDepth) {
-  const int nChain = m_game.GetRules().MustContinueCell();
+uint64_t GridCounter::CountMoves(Colour nColour, int nDepth) {
+  const Cell nChain = m_game.GetRules().MustContinueCell();
   const bool bHalma = m_game.GetKind() == GAME_TYPE_HALMA;
   if (nChain >= 0)
     return bHalma ? CountHalmaTurns(nChain, nColour, nDepth)
                   : CountChainSteps(nChain, nColour, nDepth);
   uint64_t nLeaves = 0;
-  for (int nFrom = 0; nFrom < m_board.CellCount(); ++nFrom) {
+  for (Cell nFrom = CELL_FIRST; nFrom < m_board.CellCount(); ++nFrom) {
     if (!m_game.GetRules().CanSelect(m_game, nFrom)) continue;
     if (bHalma) {
       nLeaves += CountHalmaTurns(nFrom, nColour, nDepth);
       continue;
     }
-    for (int nTo : LegalTargets(nFrom, false)) nLeaves += AfterStep(nFrom, nTo, nColour, nDepth);
+    for (Cell nTo : LegalTargets(nFrom, false)) nLeaves += AfterStep(nFrom, nTo, nColour, nDepth);
   }
   return nLeaves;
 }
 
 // A side without a placement passes while the other can place.
-uint64_t GridCounter::CountPlacements(int nColour, int nDepth) {
-  std::vector<int> cells;
-  for (int i = 0; i < m_board.CellCount(); ++i) {
+uint64_t GridCounter::CountPlacements(Colour nColour, int nDepth) {
+  std::vector<Cell> cells;
+  for (Cell i = CELL_FIRST; i < m_board.CellCount(); ++i) {
     if (m_game.GetRules().IsLegalMove(m_game, i)) cells.push_back(i);
   }
   if (cells.empty()) {
     m_host.m_nColour = OtherColour(nColour);
     bool bOtherCan = false;
-    for (int i = 0; i < m_board.CellCount() && !bOtherCan; ++i)
+    for (Cell i = CELL_FIRST; i < m_board.CellCount() && !bOtherCan; ++i)
       bOtherCan = m_game.GetRules().IsLegalMove(m_game, i);
     if (!bOtherCan) return 0;
     return nDepth == 1 ? 1 : Count(OtherColour(nColour), nDepth - 1);
   }
   if (nDepth == 1) return cells.size();
   uint64_t nLeaves = 0;
-  for (int nCell : cells) {
+  for (Cell nCell : cells) {
     Snapshot snapshot(m_game, m_host);
     std::vector<MoveChange> changes;
     m_game.GetRules().BuildMoveChanges(m_game, nCell, changes);
@@ -268,7 +268,7 @@ uint64_t GridCounter::CountPlacements(int nColour, int nDepth) {
   return nLeaves;
 }
 
-uint64_t GridCounter::Count(int nColour, int nDepth) {
+uint64_t GridCounter::Count(Colour nColour, int nDepth) {
   m_host.m_nColour = nColour;
   return IsPlacing() ? CountPlacements(nColour, nDepth) : CountMoves(nColour, nDepth);
 }
@@ -281,7 +281,7 @@ int CountPieces(const GridGame& game) {
 
 }  // namespace
 
-uint64_t GridPerft(GridGame& game, int nMoverColour, int nDepth) {
+uint64_t GridPerft(GridGame& game, Colour nMoverColour, int nDepth) {
   if (nDepth <= 0) return 1;
   CountHost host;
   // Gomoku's third-stone rule reads the ply count, which its stones on the board are.

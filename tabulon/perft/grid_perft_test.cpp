@@ -12,7 +12,7 @@
 
 namespace {
 
-uint64_t Perft(int nKind, const std::string& strPosition, int nDepth, int nMover) {
+uint64_t Perft(int nKind, const std::string& strPosition, int nDepth, Colour nMover) {
   PerftRequest request;
   request.nKind = nKind;
   request.strPosition = strPosition;
@@ -49,7 +49,7 @@ TEST(CheckersPerft, OpeningCounts) {
 struct DifferentialCase {
   const char* pszName;
   const char* pszPosition;
-  int nMover;
+  Colour nMover;
 };
 
 const DifferentialCase CHECKERS_CASES[] = {

@@ -7,12 +7,8 @@
 #include <vector>
 
 #include "tabulon/board/board_game_host.h"
-#include "tabulon/checkers/checkers_game.h"
 #include "tabulon/chess/chess_game.h"
-#include "tabulon/go/go_game.h"
-#include "tabulon/gomoku/gomoku_game.h"
-#include "tabulon/halma/halma_game.h"
-#include "tabulon/reversi/reversi_game.h"
+#include "tabulon/grid_games/grid_games.h"
 
 namespace {
 
@@ -20,7 +16,7 @@ constexpr char PROMOTIONS[] = {'Q', 'R', 'B', 'N'};
 
 // The mover is whatever the count says; no clock, no motions, no session.
 class PerftHost : public BoardGameHost {
-public:
+ public:
   int GetMoverColour() const override { return m_nColour; }
   bool TryStopLeadTimer() override { return true; }
   void OnTurnEnd(int, int) override {}
@@ -37,7 +33,7 @@ public:
 // One move made on the board with enough kept to take it back; captured tokens stay in the
 // game's list, off the board, so that nothing is allocated on the way.
 class MadeMove {
-public:
+ public:
   MadeMove(ChessGame& game, const ChessMove& move, std::vector<MoveChange>& changes)
       : m_game(game), m_state(game.GetChessRules().GetState()) {
     GameBoard& board = game.GetBoard();
@@ -59,22 +55,23 @@ public:
   // Moved pieces go back before the removed ones return to their cells.
   ~MadeMove() {
     GameBoard& board = m_game.GetBoard();
-    for (int i = m_nKept - 1; i >= 0; --i) board.CellAtIndex(m_arrKept[i].second).SetToken(m_arrKept[i].first);
+    for (int i = m_nKept - 1; i >= 0; --i)
+      board.CellAtIndex(m_arrKept[i].second).SetToken(m_arrKept[i].first);
     m_game.GetChessRules().SetState(m_state);
   }
 
-private:
+ private:
   ChessGame& m_game;
   ChessRulesState m_state;
-  std::pair<Token*, int> m_arrKept[4];  // a chess move has at most one removal and two moves
+  std::pair<Token*, Cell> m_arrKept[4];  // a chess move has at most one removal and two moves
   int m_nKept = 0;
 };
 
 // The pawn on the far row becomes the chosen piece, appended to the token list the way
 // the game's own replacement does; taken back by the destructor.
 class Promotion {
-public:
-  Promotion(ChessGame& game, int nCell, char cLetter) : m_game(game), m_nCell(nCell) {
+ public:
+  Promotion(ChessGame& game, Cell nCell, char cLetter) : m_game(game), m_nCell(nCell) {
     m_pPawn = game.GetBoard().TokenAt(nCell);
     m_pPawn->TakeOff();
     game.GetTokens().push_back(Token::Create(cLetter));
@@ -86,15 +83,16 @@ public:
     m_game.GetBoard().CellAtIndex(m_nCell).SetToken(m_pPawn);
   }
 
-private:
+ private:
   ChessGame& m_game;
-  int m_nCell;
+  Cell m_nCell;
   Token* m_pPawn;
 };
 
 bool IsPromotion(const ChessGame& game, const ChessMove& move) {
   const Token* pToken = game.GetBoard().TokenAt(move.nFrom);
-  return pToken->GetUpperLetter() == 'P' && game.GetBoard().IsOnFarRow(move.nTo, pToken->GetColour());
+  return pToken->GetUpperLetter() == 'P' &&
+         game.GetBoard().IsOnFarRow(move.nTo, pToken->GetColour());
 }
 
 // Move lists and change lists are kept per depth so that the count allocates only while
@@ -104,7 +102,7 @@ struct PerftScratch {
   std::vector<std::vector<MoveChange>> arrChanges;
 };
 
-uint64_t Count(ChessGame& game, int nColour, int nDepth, PerftScratch& scratch) {
+uint64_t Count(ChessGame& game, Colour nColour, int nDepth, PerftScratch& scratch) {
   std::vector<ChessMove>& moves = scratch.arrMoves[nDepth];
   moves.clear();
   game.GetChessRules().GenerateLegalMoves(game, nColour, moves);
@@ -131,7 +129,7 @@ uint64_t Count(ChessGame& game, int nColour, int nDepth, PerftScratch& scratch) 
 
 }  // namespace
 
-uint64_t ChessPerft(ChessGame& game, int nMoverColour, int nDepth) {
+uint64_t ChessPerft(ChessGame& game, Colour nMoverColour, int nDepth) {
   if (nDepth <= 0) return 1;
   PerftScratch scratch;
   scratch.arrMoves.resize(nDepth + 1);
@@ -141,36 +139,17 @@ uint64_t ChessPerft(ChessGame& game, int nMoverColour, int nDepth) {
 
 namespace {
 
-std::unique_ptr<GridGame> MakeGridGame(int nKind) {
-  switch (nKind) {
-    case GAME_TYPE_CHESS:
-      return std::make_unique<ChessGame>();
-    case GAME_TYPE_CHECKERS:
-      return std::make_unique<CheckersGame>();
-    case GAME_TYPE_HALMA:
-      return std::make_unique<HalmaGame>();
-    case GAME_TYPE_GO:
-      return std::make_unique<GoGame>();
-    case GAME_TYPE_REVERSI:
-      return std::make_unique<ReversiGame>();
-    case GAME_TYPE_GOMOKU:
-      return std::make_unique<GomokuGame>();
-    default:
-      return nullptr;
-  }
-}
-
 // A chess king left to be taken would be counted as taken: perft refuses such a position
 // even as the final one of a finished game.
-bool IsOtherKingAttacked(ChessGame& game, int nMoverColour) {
-  const int nKing = ChessRules::FindPiece(game, OtherColour(nMoverColour), 'K');
+bool IsOtherKingAttacked(ChessGame& game, Colour nMoverColour) {
+  const Cell nKing = ChessRules::FindPiece(game, OtherColour(nMoverColour), 'K');
   return nKing >= 0 && game.GetChessRules().IsCellAttacked(game.GetBoard(), nMoverColour, nKing);
 }
 
 }  // namespace
 
 bool RunPerft(const PerftRequest& request, uint64_t& nLeaves, std::string& strError) {
-  std::unique_ptr<GridGame> pGame = MakeGridGame(request.nKind);
+  std::unique_ptr<GridGame> pGame = CreateGridGame(request.nKind);
   if (!pGame) {
     strError = request.nKind == GAME_TYPE_BACKGAMMON
                    ? "no perft for backgammon: its moves follow the dice"

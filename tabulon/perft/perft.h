@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tabulon/board/board_types.h"
+
 class ChessGame;
 class GridGame;
 
@@ -22,7 +24,8 @@ struct PerftRequest {
   int nKind = 5;
   std::string strPosition;
   int nDepth = 1;
-  int nMoverColour = 2;  // the position string does not say who moves: white by default
+  Colour nMoverColour =
+      COLOUR_WHITE;  // the position string does not say who moves: white by default
 };
 
 // False, with the reason in strError, for a kind without a perft, a depth out of range or
@@ -30,8 +33,8 @@ struct PerftRequest {
 bool RunPerft(const PerftRequest& request, uint64_t& nLeaves, std::string& strError);
 
 // The chess count on a game already holding the position.
-uint64_t ChessPerft(ChessGame& game, int nMoverColour, int nDepth);
+uint64_t ChessPerft(ChessGame& game, Colour nMoverColour, int nDepth);
 
 // The count of any other grid game holding the position, through its rules' operations.
 // The game's host is replaced for the count and left unset.
-uint64_t GridPerft(GridGame& game, int nMoverColour, int nDepth);
+uint64_t GridPerft(GridGame& game, Colour nMoverColour, int nDepth);

@@ -10,7 +10,8 @@ namespace {
 
 // Nodes per second of the chess move generator; the counts double as a bench number that
 // guards against silent changes (start depth 5, Kiwipete depth 4).
-void BM_ChessPerft(benchmark::State& state, const char* pszPosition, int nDepth, uint64_t nExpected) {
+void BM_ChessPerft(benchmark::State& state, const char* pszPosition, int nDepth,
+                   uint64_t nExpected) {
   ChessGame game;
   game.LoadPosition(pszPosition);
   uint64_t nLeaves = 0;
@@ -19,19 +20,21 @@ void BM_ChessPerft(benchmark::State& state, const char* pszPosition, int nDepth,
     benchmark::DoNotOptimize(nLeaves);
   }
   if (nLeaves != nExpected) state.SkipWithError("perft count differs from the published one");
-  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nLeaves), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nLeaves),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK_CAPTURE(BM_ChessPerft, StartDepth5, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -", 5, 4865609)
+BENCHMARK_CAPTURE(BM_ChessPerft, StartDepth5,
+                  "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -", 5, 4865609)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChessPerft, KiwipeteDepth4, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R 0 AHah -",
-                  4, 4085603)
+BENCHMARK_CAPTURE(BM_ChessPerft, KiwipeteDepth4,
+                  "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R 0 AHah -", 4, 4085603)
     ->Unit(benchmark::kMillisecond);
 
 // The other grid games through their rules' operations; the counts guard the rules
 // (reversi's is the published one, checkers' and halma's those of the tests' second
 // implementations).
-void BM_GridPerft(benchmark::State& state, int nKind, const char* pszPosition, int nMover,
+void BM_GridPerft(benchmark::State& state, int nKind, const char* pszPosition, Colour nMover,
                   int nDepth, uint64_t nExpected) {
   PerftRequest request;
   request.nKind = nKind;

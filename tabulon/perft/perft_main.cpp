@@ -35,7 +35,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
   PerftRequest request;
-  if (argc < 4 || argc > 5 || !ReadInt(argv[1], request.nKind) || !ReadInt(argv[3], request.nDepth)) return Usage();
+  if (argc < 4 || argc > 5 || !ReadInt(argv[1], request.nKind) || !ReadInt(argv[3], request.nDepth))
+    return Usage();
   request.strPosition = argv[2];
   if (argc == 5) {
     const std::string strSide = argv[4];

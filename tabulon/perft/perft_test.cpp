@@ -20,11 +20,19 @@ struct PerftCase {
 
 const PerftCase PERFT_CASES[] = {
     {"Start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -", {20, 400, 8902, 197281}},
-    {"Kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R 0 AHah -", {48, 2039, 97862}},
+    {"Kiwipete",
+     "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R 0 AHah -",
+     {48, 2039, 97862}},
     {"EndgameWithPins", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 0 - -", {14, 191, 2812, 43238, 674624}},
-    {"PromotionsAndChecks", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 0 ah -", {6, 264, 9467, 422333}},
-    {"PromotionByCapture", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R 1 AH -", {44, 1486, 62379}},
-    {"QuietMiddlegame", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 0 - -", {46, 2079, 89890}},
+    {"PromotionsAndChecks",
+     "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 0 ah -",
+     {6, 264, 9467, 422333}},
+    {"PromotionByCapture",
+     "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R 1 AH -",
+     {44, 1486, 62379}},
+    {"QuietMiddlegame",
+     "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 0 - -",
+     {46, 2079, 89890}},
 };
 
 TEST(ChessPerft, MatchesPublishedCounts) {
@@ -36,7 +44,8 @@ TEST(ChessPerft, MatchesPublishedCounts) {
       uint64_t nLeaves = 0;
       std::string strError;
       ASSERT_TRUE(RunPerft(request, nLeaves, strError)) << strError;
-      EXPECT_EQ(nLeaves, perftCase.arrCounts[i]) << perftCase.pszName << " depth " << request.nDepth;
+      EXPECT_EQ(nLeaves, perftCase.arrCounts[i])
+          << perftCase.pszName << " depth " << request.nDepth;
     }
   }
 }

@@ -9,8 +9,9 @@ namespace {
 
 constexpr const char* BGF_HEADER = "BGF1.0";
 constexpr const char* BGF_KEYS[NUM_BGF_FIELDS] = {
-    "PlyCount",      "ActiveColor",   "WhiteScore", "BlackScore", "WhiteTimeRemain", "BlackTimeRemain", "WhiteCaptured",
-    "BlackCaptured", "FenSetup",      "Fen",        "MoveText",   "TurnAction",      "GameResult"};
+    "PlyCount",        "ActiveColor",   "WhiteScore",    "BlackScore", "WhiteTimeRemain",
+    "BlackTimeRemain", "WhiteCaptured", "BlackCaptured", "FenSetup",   "Fen",
+    "MoveText",        "TurnAction",    "GameResult"};
 
 }  // namespace
 
@@ -49,8 +50,9 @@ bool BgfRecord::GetInt(int nField, int32_t& nValue) const {
   return true;
 }
 
-void BgfRecord::Fill(std::vector<uint8_t>& bytes, const PlayerInfo (&arrPlayers)[2], const BoardGame& game,
-                     int nActiveSide, int nPlyCount, const std::string& strResult) {
+void BgfRecord::Fill(std::vector<uint8_t>& bytes, const PlayerInfo (&arrPlayers)[2],
+                     const BoardGame& game, int nActiveSide, int nPlyCount,
+                     const std::string& strResult) {
   const PlayerInfo& white = arrPlayers[WhiteSide(arrPlayers)];
   const PlayerInfo& black = arrPlayers[BlackSide(arrPlayers)];
   SetInt(BGF_PLY_COUNT, nPlyCount);

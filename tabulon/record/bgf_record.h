@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tabulon/board/board_types.h"
 #include "tabulon/record/player_info.h"
 
 class BoardGame;
@@ -36,7 +37,7 @@ enum BgfField : int {
 };
 
 class BgfRecord {
-public:
+ public:
   BgfRecord();
 
   void SetInt(int nField, int32_t nValue);
@@ -46,18 +47,22 @@ public:
   bool GetString(int nField, std::string& strValue) const;
 
   // Fills the fields from the session and the game, and writes the text form into bytes.
-  void Fill(std::vector<uint8_t>& bytes, const PlayerInfo (&arrPlayers)[2], const BoardGame& game, int nActiveSide,
-            int nPlyCount, const std::string& strResult);
+  void Fill(std::vector<uint8_t>& bytes, const PlayerInfo (&arrPlayers)[2], const BoardGame& game,
+            int nActiveSide, int nPlyCount, const std::string& strResult);
   std::vector<uint8_t> Write() const;
   // Sets every known key found in the bytes; false (and nothing set) without the header.
   bool Parse(const uint8_t* pData, size_t nSize);
   bool Parse(const std::vector<uint8_t>& bytes) { return Parse(bytes.data(), bytes.size()); }
 
   // The white side is the player record of colour 2 (the first when both are), black of 1.
-  static int WhiteSide(const PlayerInfo (&arrPlayers)[2]) { return arrPlayers[0].m_nColour == 2 ? 0 : 1; }
-  static int BlackSide(const PlayerInfo (&arrPlayers)[2]) { return arrPlayers[0].m_nColour == 1 ? 0 : 1; }
+  static int WhiteSide(const PlayerInfo (&arrPlayers)[2]) {
+    return arrPlayers[0].m_nColour == COLOUR_WHITE ? 0 : 1;
+  }
+  static int BlackSide(const PlayerInfo (&arrPlayers)[2]) {
+    return arrPlayers[0].m_nColour == COLOUR_BLACK ? 0 : 1;
+  }
 
-private:
+ private:
   int FindKey(const std::string& strKey) const;
 
   std::string m_strHeader;

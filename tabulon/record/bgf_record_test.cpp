@@ -9,7 +9,7 @@
 namespace {
 
 class FixedGame : public BoardGame {
-public:
+ public:
   int GetKind() const override { return 5; }
   void Reset() override {}
   void LoadDefaultSetup() override {}
@@ -44,8 +44,10 @@ TEST(BgfRecord, FillWritesNonEmptyFieldsInOrderWithWhiteFromTheColours) {
   std::vector<uint8_t> bytes;
   BgfRecord().Fill(bytes, players, game, 0, 12, "*");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-            "BGF1.0[PlyCount '12'][ActiveColor '1'][WhiteScore '7'][BlackScore '3'][WhiteTimeRemain '300']"
-            "[BlackTimeRemain '290'][WhiteCaptured 'qp'][Fen '8/8/8/8/8/8/8/4K3 0 - -'][TurnAction 'K5-6']"
+            "BGF1.0[PlyCount '12'][ActiveColor '1'][WhiteScore '7'][BlackScore "
+            "'3'][WhiteTimeRemain '300']"
+            "[BlackTimeRemain '290'][WhiteCaptured 'qp'][Fen '8/8/8/8/8/8/8/4K3 0 - -'][TurnAction "
+            "'K5-6']"
             "[GameResult '*']");
 }
 
@@ -89,9 +91,9 @@ TEST(BgfRecord, NumbersAreReadWithACheckedConversion) {
     const char* pszValue;
     bool bValid;
     int32_t nValue;
-  } cases[] = {{"12", true, 12},        {"-7", true, -7}, {"+4", true, 4}, {"", false, 0},
-               {"12x", false, 0},       {"x", false, 0},  {" 1", false, 0},
-               {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN}};
+  } cases[] = {{"12", true, 12}, {"-7", true, -7},         {"+4", true, 4},
+               {"", false, 0},   {"12x", false, 0},        {"x", false, 0},
+               {" 1", false, 0}, {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN}};
   for (const Case& c : cases) {
     BgfRecord record;
     record.SetString(BGF_PLY_COUNT, c.pszValue);

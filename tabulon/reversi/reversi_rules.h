@@ -15,20 +15,20 @@ class GameBoard;
 class ReversiRules : public GameRules {
  public:
   void Reset() override { m_nCounter = 0; }
-  bool CanSelect(GridGame&, int) override { return false; }
-  bool IsLegalMove(GridGame& grid, int nCell) override;
-  void BuildMoveChanges(GridGame& grid, int nCell, std::vector<MoveChange>& list) override;
-  int MoveEffects(GridGame& grid, std::vector<TurnEffect>& effects, int nColour,
+  bool CanSelect(GridGame&, Cell) override { return false; }
+  bool IsLegalMove(GridGame& grid, Cell nCell) override;
+  void BuildMoveChanges(GridGame& grid, Cell nCell, std::vector<MoveChange>& list) override;
+  int MoveEffects(GridGame& grid, std::vector<TurnEffect>& effects, Colour nColour,
                   int nChoice) override;
-  int GetResult(GridGame& grid, int nColour) override;
+  int GetResult(GridGame& grid, Colour nColour) override;
   std::string GetRulesField(int) const override { return ""; }
   bool SetRulesField(int, const std::string& strText) override;
-  int MustContinueCell() const override { return -1; }
+  Cell MustContinueCell() const override { return CELL_NONE; }
   std::unique_ptr<GameRules> Clone() const override {
     return std::make_unique<ReversiRules>(*this);
   }
 
-  static bool IsLegalFor(const GameBoard& board, int nCell, int nColour);
-  static bool HasLegalMove(const GameBoard& board, int nColour);
-  static int CountDiscs(const GridGame& grid, int nColour);
+  static bool IsLegalFor(const GameBoard& board, Cell nCell, Colour nColour);
+  static bool HasLegalMove(const GameBoard& board, Colour nColour);
+  static int CountDiscs(const GridGame& grid, Colour nColour);
 };

@@ -18,7 +18,7 @@ class ReversiPlay : public ::testing::Test {
   std::vector<int> LegalCells() {
     std::vector<int> cells;
     for (int i = 0; i < 64; ++i) {
-      if (m_game.GetRules().IsLegalMove(m_game, i)) cells.push_back(i + 1);
+      if (m_game.GetRules().IsLegalMove(m_game, ToCell(i))) cells.push_back(i + 1);
     }
     return cells;
   }
@@ -42,7 +42,7 @@ TEST_F(ReversiPlay, BlackOpensWithFourPlacementsThatTurnOneDiscEach) {
   for (int nNumber : {20, 27, 38, 45}) {
     ASSERT_TRUE(m_game.LoadPosition(REVERSI_DEFAULT_SETUP));
     std::vector<MoveChange> changes;
-    m_game.GetRules().BuildMoveChanges(m_game, nNumber - 1, changes);
+    m_game.GetRules().BuildMoveChanges(m_game, ToCell(nNumber - 1), changes);
     ASSERT_EQ(changes.size(), 2u) << nNumber;
     EXPECT_EQ(changes[0].nKind, CHANGE_REPLACE);
   }
@@ -61,7 +61,7 @@ TEST_F(ReversiPlay, BlackOpensWithFourPlacementsThatTurnOneDiscEach) {
 TEST_F(ReversiPlay, PlacementTurnsEveryBracketedLine) {
   ASSERT_TRUE(m_game.LoadPosition("W36,44,29,30,37:B52,31,46 0 - -"));
   std::vector<MoveChange> changes;
-  m_game.GetRules().BuildMoveChanges(m_game, 27, changes);
+  m_game.GetRules().BuildMoveChanges(m_game, ToCell(27), changes);
   std::vector<std::pair<int, int>> flips;  // cell number, order
   for (const MoveChange& change : changes) {
     if (change.nKind == CHANGE_REPLACE) flips.push_back({change.nCellB + 1, change.nOrder});

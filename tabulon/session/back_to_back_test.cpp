@@ -48,28 +48,28 @@ struct Client : SessionClient {
   }
 };
 
-std::vector<int> Shuffled(int nCount, std::mt19937& random) {
-  std::vector<int> cells(nCount);
-  std::iota(cells.begin(), cells.end(), 0);
+std::vector<Cell> Shuffled(int nCount, std::mt19937& random) {
+  std::vector<Cell> cells(nCount);
+  std::iota(cells.begin(), cells.end(), CELL_FIRST);
   std::shuffle(cells.begin(), cells.end(), random);
   return cells;
 }
 
-void ClickCell(GridGame& grid, int nCell) {
+void ClickCell(GridGame& grid, Cell nCell) {
   const int n = grid.GetBoard().GetSize();
   grid.OnCellClick(nCell % n, nCell / n);
 }
 
-// A legal target of the selected piece, tried in random order; -1 when it has none.
-int RandomTarget(GridGame& grid, std::mt19937& random) {
-  for (int nCell : Shuffled(grid.GetBoard().CellCount(), random)) {
+// A legal target of the selected piece, tried in random order; none when it has none.
+Cell RandomTarget(GridGame& grid, std::mt19937& random) {
+  for (Cell nCell : Shuffled(grid.GetBoard().CellCount(), random)) {
     if (grid.GetRules().IsLegalMove(grid, nCell)) return nCell;
   }
-  return -1;
+  return CELL_NONE;
 }
 
 // How far a halma move brings its keg towards the far corner.
-int HalmaProgress(const GridGame& grid, int nFrom, int nTo) {
+int HalmaProgress(const GridGame& grid, Cell nFrom, Cell nTo) {
   const int n = grid.GetBoard().GetSize();
   const int nCorner = grid.GetBoard().TokenAt(nFrom)->GetColour() == COLOUR_WHITE ? n - 1 : 0;
   const auto distance = [&](int i) {
@@ -84,11 +84,11 @@ int HalmaProgress(const GridGame& grid, int nFrom, int nTo) {
 bool ClickRandomMove(GridGame& grid, std::mt19937& random) {
   GameBoard& board = grid.GetBoard();
   const bool bGreedy = grid.GetKind() == GAME_TYPE_HALMA && random() % 5 != 0;
-  int nBestFrom = -1, nBestTo = -1;
-  for (int nFrom : Shuffled(board.CellCount(), random)) {
+  Cell nBestFrom = CELL_NONE, nBestTo = CELL_NONE;
+  for (Cell nFrom : Shuffled(board.CellCount(), random)) {
     if (!grid.GetRules().CanSelect(grid, nFrom)) continue;
     board.Select(nFrom);
-    for (int nTo : Shuffled(board.CellCount(), random)) {
+    for (Cell nTo : Shuffled(board.CellCount(), random)) {
       if (!grid.GetRules().IsLegalMove(grid, nTo)) continue;
       if (nBestFrom < 0 ||
           HalmaProgress(grid, nFrom, nTo) > HalmaProgress(grid, nBestFrom, nBestTo)) {
@@ -111,10 +111,10 @@ bool ClickRandomMove(GridGame& grid, std::mt19937& random) {
 void PlayRandomStep(Client& client, std::mt19937& random) {
   GridGame& grid = client.Grid();
   client.ui.m_arrOpened.clear();
-  const int nChain = grid.GetRules().MustContinueCell();
+  const Cell nChain = grid.GetRules().MustContinueCell();
   if (grid.GetKind() == GAME_TYPE_GO || grid.GetKind() == GAME_TYPE_REVERSI ||
       grid.GetKind() == GAME_TYPE_GOMOKU) {
-    for (int nCell : Shuffled(grid.GetBoard().CellCount(), random)) {
+    for (Cell nCell : Shuffled(grid.GetBoard().CellCount(), random)) {
       if (!grid.GetRules().IsLegalMove(grid, nCell)) continue;
       const int n = grid.GetBoard().GetSize();
       grid.OnCellPress(nCell % n, nCell / n);
@@ -122,8 +122,8 @@ void PlayRandomStep(Client& client, std::mt19937& random) {
       break;
     }
   } else if (nChain >= 0) {
-    const int nTo =
-        grid.GetKind() == GAME_TYPE_HALMA && random() % 2 ? -1 : RandomTarget(grid, random);
+    const Cell nTo =
+        grid.GetKind() == GAME_TYPE_HALMA && random() % 2 ? CELL_NONE : RandomTarget(grid, random);
     ClickCell(grid, nTo >= 0 ? nTo : nChain);  // a halma keg clicked ends its chain
   } else {
     ASSERT_TRUE(ClickRandomMove(grid, random));

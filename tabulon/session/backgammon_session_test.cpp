@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <deque>
 #include <numeric>
 #include <random>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "engine/netplay/seat_coding.h"
+#include "engine/random/random_mt.h"
 #include "engine/setup/setup_record.h"
 #include "tabulon/backgammon/backgammon_game.h"
 #include "tabulon/session/game.h"
@@ -78,7 +81,7 @@ TEST(BackgammonSession, TheMessagePaneAndThePauseReachTheInterfaceAndTheView) {
   BackgammonGame& backgammon = client.Backgammon();
   const int nSide = client.game.GetActiveSide();
   backgammon.StartPlay();
-  EXPECT_EQ(client.ui.m_arrPopups, (std::vector<std::pair<int, int>>{{PANE_MESSAGE_ID, nSide}}));
+  EXPECT_EQ(client.ui.m_arrPopups, (std::vector<std::pair<int, int>>{{PANE_MESSAGE, nSide}}));
   EXPECT_EQ(client.View().m_arrPauses,
             nSide == 1 ? std::vector<float>{2.0f} : std::vector<float>{});
   EXPECT_EQ(backgammon.GetState(), BG_STATE_PLAYING);
@@ -148,6 +151,69 @@ TEST(BackgammonSession, RandomGamesStayInStep) {
         << "game " << nGame;
   }
   RecordProperty("steps", nSteps);
+}
+
+// Each client's generator as its own process has it when the opening roll is due: seeded
+// from the shared seeds, one draw taken for the first side. (The clients of a test share
+// the process's one generator.)
+void ReplayOwnGenerator(const Client& client) {
+  const std::vector<uint32_t>& arrSeeds = client.game.GetSeeds();
+  RandomMT::Instance()->SeedFromList(arrSeeds.data(), arrSeeds.size());
+  RandomMT::Instance()->Next();
+}
+
+// Both clients roll the opening themselves from the shared seeds, as their views do, and
+// must see the same dice; then every move travels as a record and both stay in step to
+// one winner. LUDO_BACKGAMMON_GAMES sets the number of games (the default keeps the
+// sanitizer build quick; a release build plays 1000 in about a minute).
+TEST(BackgammonSession, BothClientsRollTheSameOpeningAndStayInStepThroughRecords) {
+  const char* szGames = std::getenv("LUDO_BACKGAMMON_GAMES");
+  const uint32_t nGames = szGames ? static_cast<uint32_t>(std::atoi(szGames)) : 12u;
+  std::array<int, 2> arrWins = {0, 0};
+  for (uint32_t nGame = 1; nGame <= nGames; ++nGame) {
+    Client first(BackgammonSetup(MODE_NETWORK, 0, 100 + nGame)),
+        second(BackgammonSetup(MODE_NETWORK, 1, 100 + nGame));
+    ASSERT_TRUE(first.created && second.created);
+    first.lobby.m_pPeerInbox = &second.inbox;
+    second.lobby.m_pPeerInbox = &first.inbox;
+    for (Client* pClient : {&first, &second}) {
+      ReplayOwnGenerator(*pClient);
+      pClient->Backgammon().OpeningRoll();
+    }
+    const std::vector<int> arrOpening = {first.Backgammon().GetDie(0),
+                                         first.Backgammon().GetDie(1)};
+    ASSERT_NE(arrOpening[0], arrOpening[1]) << "game " << nGame;
+    ASSERT_EQ(arrOpening,
+              (std::vector<int>{second.Backgammon().GetDie(0), second.Backgammon().GetDie(1)}))
+        << "game " << nGame;
+    for (Client* pClient : {&first, &second}) pClient->Backgammon().StartPlay();
+    std::mt19937 random(nGame);
+    for (int nStep = 0; !first.game.IsGameOver() && !second.game.IsGameOver(); ++nStep) {
+      ASSERT_LT(nStep, 20000) << "game " << nGame;
+      Client& mover = first.game.IsCurrentPlayerLocal() ? first : second;
+      Client& other = &mover == &first ? second : first;
+      const int nPly = mover.game.GetPlyCount();
+      PlayStep(mover, random);
+      ASSERT_GT(mover.game.GetPlyCount(), nPly) << mover.Position();
+      other.Pump();
+      ASSERT_EQ(first.game.GetPlyCount(), second.game.GetPlyCount()) << "game " << nGame;
+      // Positions are compared where the dice change hands and at the end.
+      if (!mover.game.IsCurrentPlayerLocal() || mover.game.IsGameOver()) {
+        ASSERT_EQ(first.Position(), second.Position())
+            << "game " << nGame << " ply " << first.game.GetPlyCount();
+      }
+    }
+    // The winner's client ends its game, the other reports the record's result.
+    ASSERT_EQ(first.lobby.m_arrResults.size(), 1u) << "game " << nGame;
+    ASSERT_EQ(second.lobby.m_arrResults.size(), 1u) << "game " << nGame;
+    const int nWinner = DecodeSeat(first.lobby.m_arrResults[0].nSeatCodedWinner, 1);
+    ASSERT_EQ(nWinner, DecodeSeat(second.lobby.m_arrResults[0].nSeatCodedWinner, 1)) << nGame;
+    ++arrWins[nWinner & 1];
+  }
+  RecordProperty("games", static_cast<int>(nGames));
+  if (nGames >= 10) {
+    EXPECT_TRUE(arrWins[0] > 0 && arrWins[1] > 0);
+  }
 }
 
 }  // namespace

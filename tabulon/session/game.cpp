@@ -5,9 +5,9 @@
 #include "engine/random/random_mt.h"
 #include "engine/setup/setup_record.h"
 #include "tabulon/board/board_types.h"
-#include "tabulon/record/bgf_record.h"
 #include "tabulon/clock/session_clock.h"
 #include "tabulon/match/offer_desk.h"
+#include "tabulon/record/bgf_record.h"
 #include "tabulon/session/game_hosts.h"
 #include "tabulon/session/interface_port.h"
 #include "tabulon/session/lobby_port.h"
@@ -16,9 +16,16 @@ namespace {
 
 bool IsBoardGameKind(uint32_t nKind) {
   switch (nKind) {
-    case GAME_TYPE_CHESS: case GAME_TYPE_CHECKERS: case GAME_TYPE_HALMA: case GAME_TYPE_BACKGAMMON:
-    case GAME_TYPE_GO: case GAME_TYPE_REVERSI: case GAME_TYPE_GOMOKU: return true;
-    default: return false;
+    case GAME_TYPE_CHESS:
+    case GAME_TYPE_CHECKERS:
+    case GAME_TYPE_HALMA:
+    case GAME_TYPE_BACKGAMMON:
+    case GAME_TYPE_GO:
+    case GAME_TYPE_REVERSI:
+    case GAME_TYPE_GOMOKU:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -70,7 +77,8 @@ bool Game::CreateGame(const SetupRecord& setup) {
 
 void Game::ChooseFirstSide(int nKind) {
   if (nKind == GAME_TYPE_BACKGAMMON) {
-    m_nActiveSide = static_cast<int32_t>((RandomMT::Instance()->Next() + static_cast<uint32_t>(m_nFirstShooter)) & 1);
+    m_nActiveSide = static_cast<int32_t>(
+        (RandomMT::Instance()->Next() + static_cast<uint32_t>(m_nFirstShooter)) & 1);
   } else {
     m_nActiveSide = m_nFirstShooter;
   }

@@ -45,7 +45,7 @@ class BackgammonHost;
 std::unique_ptr<BoardGame> CreateBoardGame(int nKind, BackgammonHost& backgammonHost);
 
 class Game : public BoardGameHost {
-public:
+ public:
   static Game* Instance();
 
   // The program uses Instance(); tests build sessions of their own (two back to back).
@@ -96,11 +96,13 @@ public:
   int OfferDraw();
   int AnswerDouble();
   int AnswerDraw(bool bAccept);
+  int RefuseDouble();
   // Lobby commands, their values already decoded to this client's seat.
   void OnDoubleState(int32_t nState);
   void OnDrawState(int32_t nState);
 
-  // Game over and the lobby's game commands (game_over.cpp). pTail: the three last words of
+  // Game over and the lobby's game commands (game_over.cpp). A second local end of a game
+  // that is over is ignored; the lobby's notice still counts. pTail: the three last words of
   // the lobby's result (next-game offer, its stake, its doubling state), or none.
   void GameOver(int nReason, int nWinner, bool bNetMessage, const uint32_t* pTail);
   void GameOverFromNet(int nReason, int nWinner, const uint32_t* pTail);
@@ -162,7 +164,7 @@ public:
   int GetScore(int nColour) const override;
   void SetScore(int nColour, int nScore) override;
 
-private:
+ private:
   friend class GameHosts;
   void BuildClock(TimerQueuePort& queue, TickClock& ticks, ExpiryRelay& relay);
   void BeginNextGame();

@@ -22,10 +22,10 @@ bool GameHosts::IsDoubleOfferPending() const {
 }
 
 void GameHosts::RefreshTimerPane() {
-  if (m_game.m_pInterface) m_game.m_pInterface->UpdateIndicatorPane(PANE_TIMER_ID);
+  if (m_game.m_pInterface) m_game.m_pInterface->UpdateIndicatorPane(PANE_TIMER);
 }
 
-void GameHosts::ShowRestoreWindow(bool bShow) { ShowWindow(WND_NET_RESTORE_ID, bShow); }
+void GameHosts::ShowRestoreWindow(bool bShow) { ShowWindow(WND_NET_RESTORE, bShow); }
 
 void GameHosts::OnLeadTimeOut() {
   const int nOther = m_game.m_nActiveSide == 0 ? 1 : 0;
@@ -43,10 +43,10 @@ bool GameHosts::SendDrawState(int32_t nState) {
   return m_game.m_pLobby && m_game.m_pLobby->SendDrawState(nState, m_game.m_nFirstShooter);
 }
 
-void GameHosts::ShowDoubleSent(bool bShow) { ShowWindow(WND_DOUBLE_SENT_ID, bShow); }
-void GameHosts::OpenDoubleOffered() { OpenWindow(WND_DOUBLE_OFFERED_ID); }
-void GameHosts::ShowDrawSent(bool bShow) { ShowWindow(WND_DRAW_SENT_ID, bShow); }
-void GameHosts::OpenDrawOffered() { OpenWindow(WND_DRAW_OFFERED_ID); }
+void GameHosts::ShowDoubleSent(bool bShow) { ShowWindow(WND_DOUBLE_SENT, bShow); }
+void GameHosts::OpenDoubleOffered() { OpenWindow(WND_DOUBLE_OFFERED); }
+void GameHosts::ShowDrawSent(bool bShow) { ShowWindow(WND_DRAW_SENT, bShow); }
+void GameHosts::OpenDrawOffered() { OpenWindow(WND_DRAW_OFFERED); }
 
 void GameHosts::HideModalWindows() {
   if (m_game.m_pInterface) m_game.m_pInterface->HideModalWindows();
@@ -54,8 +54,8 @@ void GameHosts::HideModalWindows() {
 
 void GameHosts::RefreshStakePanes() {
   if (!m_game.m_pInterface) return;
-  m_game.m_pInterface->UpdateIndicatorPane(PANE_INFO_MONEY_ID);
-  m_game.m_pInterface->UpdateIndicatorPane(PANE_INFO_DOUBLING_ID);
+  m_game.m_pInterface->UpdateIndicatorPane(PANE_INFO_MONEY);
+  m_game.m_pInterface->UpdateIndicatorPane(PANE_INFO_DOUBLING);
 }
 
 void GameHosts::EndGame(int32_t nReason, int32_t nWinner) {
@@ -74,11 +74,11 @@ int GameHosts::GetSideColour(int nSide) const { return m_game.GetPlayerInfo(nSid
 void GameHosts::SetPipCount(int nSide, int nPips) { m_game.GetPlayerInfo(nSide).m_nScore = nPips; }
 
 void GameHosts::UpdateTurnPane() {
-  if (m_game.m_pInterface) m_game.m_pInterface->UpdateIndicatorPane(PANE_TURN_ID);
+  if (m_game.m_pInterface) m_game.m_pInterface->UpdateIndicatorPane(PANE_TURN);
 }
 
 void GameHosts::PopupMessage(int nPicture) {
-  if (m_game.m_pInterface) m_game.m_pInterface->PopupIndicatorPane(PANE_MESSAGE_ID, nPicture);
+  if (m_game.m_pInterface) m_game.m_pInterface->PopupIndicatorPane(PANE_MESSAGE, nPicture);
 }
 
 bool GameHosts::IsViewBusy() const { return m_game.m_pView && m_game.m_pView->IsBusy(); }

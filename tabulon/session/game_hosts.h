@@ -8,8 +8,8 @@
 class Game;
 
 // What the turn clock, the answer timers, the offers and the backgammon game see of the
-// session: its sides, its lobby link, its interface and its view. Kept apart so that Game's own interface stays the one the
-// interface and the lobby link call.
+// session: its sides, its lobby link, its interface and its view. Kept apart so that Game's own
+// interface stays the one the interface and the lobby link call.
 class GameHosts final : public ClockHost, public OfferHost, public BackgammonHost {
  public:
   explicit GameHosts(Game& game) : m_game(game) {}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/netplay/lobby_bodies.h"
+#include "engine/netplay/seat_coding.h"
 #include "engine/random/random_mt.h"
 #include "engine/setup/setup_record.h"
 #include "engine/timers/expiry_relay.h"
@@ -18,7 +19,6 @@
 #include "tabulon/session/game.h"
 #include "tabulon/session/interface_port.h"
 #include "tabulon/session/lobby_port.h"
-#include "engine/netplay/seat_coding.h"
 
 namespace {
 
@@ -81,9 +81,12 @@ class Lobby {
       Game& game = msg.pTo->game;
       const auto nFirst = static_cast<uint32_t>(game.GetFirstShooter());
       const auto nState = static_cast<int32_t>(DecodeSeat(msg.nWire, nFirst));
-      if (msg.nKind == NETID_GAME_DATA) game.OnMoveRecord(msg.bytes);
-      else if (msg.nKind == NETID_DOUBLE_STATE) game.OnDoubleState(nState);
-      else game.OnDrawState(nState);
+      if (msg.nKind == NETID_GAME_DATA)
+        game.OnMoveRecord(msg.bytes);
+      else if (msg.nKind == NETID_DOUBLE_STATE)
+        game.OnDoubleState(nState);
+      else
+        game.OnDrawState(nState);
     }
   }
   // The lobby's result notice, with the winner as the first result reported it.
@@ -115,8 +118,9 @@ bool Seat::SendGameData(const std::vector<uint8_t>& bytes) {
   return true;
 }
 bool Seat::SendGameResult(int32_t nReason, int32_t nWinner, int32_t nFirstMover) {
-  pLobby->arrResults.push_back({this, nReason, EncodeSeat(static_cast<uint32_t>(nWinner),
-                                                          static_cast<uint32_t>(nFirstMover))});
+  pLobby->arrResults.push_back(
+      {this, nReason,
+       EncodeSeat(static_cast<uint32_t>(nWinner), static_cast<uint32_t>(nFirstMover))});
   return true;
 }
 bool Seat::SendDoubleState(int32_t nState, int32_t nFirstMover) {
@@ -197,9 +201,9 @@ TEST(GameMatch, NoticeCounterTakesAtMostTwoNoticesPerGame) {
   Match m;
   m.a.game.GameOver(GAME_OVER_RESIGNED, 1, false, nullptr);
   for (int i = 0; i < 3; ++i) m.lobby.Notify();
-  EXPECT_EQ(m.a.ui.Count(WND_GAME_OVER_ID), 1);
-  EXPECT_EQ(m.b.ui.Count(WND_GAME_OVER_ID), 2);
-  EXPECT_EQ(m.w.ui.Count(WND_GAME_OVER_ID), 2);
+  EXPECT_EQ(m.a.ui.Count(WND_GAME_OVER), 1);
+  EXPECT_EQ(m.b.ui.Count(WND_GAME_OVER), 2);
+  EXPECT_EQ(m.w.ui.Count(WND_GAME_OVER), 2);
   EXPECT_EQ(m.b.game.GetGameOverReason(), GAME_OVER_RESIGNED);
 }
 
@@ -208,14 +212,14 @@ TEST(GameMatch, NextGameOfferOpensTheNextGameWindowOnlyForPlayers) {
   m.a.game.GameOver(GAME_OVER_FINISHED, 0, false, nullptr);
   const uint32_t arrTail[3] = {1, 250, OFFER_NONE};
   m.lobby.Notify(arrTail);
-  EXPECT_EQ(m.a.ui.Count(WND_NEXT_GAME_ID), 1);
-  EXPECT_EQ(m.b.ui.Count(WND_NEXT_GAME_ID), 1);
+  EXPECT_EQ(m.a.ui.Count(WND_NEXT_GAME), 1);
+  EXPECT_EQ(m.b.ui.Count(WND_NEXT_GAME), 1);
   int nFun = 0, nStake = 0;
   m.b.game.GetNextGameStake(nFun, nStake);
   EXPECT_EQ(nStake, 250);
   EXPECT_EQ(m.b.game.GetDoubleState(), OFFER_NONE);
-  EXPECT_EQ(m.w.ui.Count(WND_NEXT_GAME_ID), 0);
-  EXPECT_EQ(m.w.ui.Count(WND_GAME_OVER_ID), 1);
+  EXPECT_EQ(m.w.ui.Count(WND_NEXT_GAME), 0);
+  EXPECT_EQ(m.w.ui.Count(WND_GAME_OVER), 1);
 }
 
 TEST(GameMatch, DoubleLapseResignsAndTheOfferArrivesAsReceived) {
@@ -224,9 +228,9 @@ TEST(GameMatch, DoubleLapseResignsAndTheOfferArrivesAsReceived) {
   m.lobby.Deliver();
   EXPECT_EQ(m.b.game.GetDoubleState(), OFFER_RECEIVED);
   EXPECT_EQ(m.w.game.GetDoubleState(), OFFER_SENT);
-  EXPECT_EQ(m.b.ui.arrOpened, std::vector<int>{WND_DOUBLE_OFFERED_ID});
+  EXPECT_EQ(m.b.ui.arrOpened, std::vector<int>{WND_DOUBLE_OFFERED});
   EXPECT_EQ(m.a.game.GetTimerState(), TIMER_IDLE);  // Alma's clock held by her offer
-  m.b.queue.FireLive();  // Bruno's 32 s run out
+  m.b.queue.FireLive();                             // Bruno's 32 s run out
   m.b.Frame();
   EXPECT_EQ(m.b.game.AnswerDouble(), 0);
   ASSERT_EQ(m.lobby.arrResults.size(), 1u);
@@ -235,8 +239,8 @@ TEST(GameMatch, DoubleLapseResignsAndTheOfferArrivesAsReceived) {
   EXPECT_EQ(m.a.game.GetWinner(), 0);
   // Game over withdraws her offer and closes its window.
   EXPECT_EQ(m.a.game.GetDoubleState(), OFFER_NONE);
-  ASSERT_EQ(m.a.ui.mapShown.count(WND_DOUBLE_SENT_ID), 1u);
-  EXPECT_FALSE(m.a.ui.mapShown[WND_DOUBLE_SENT_ID]);
+  ASSERT_EQ(m.a.ui.mapShown.count(WND_DOUBLE_SENT), 1u);
+  EXPECT_FALSE(m.a.ui.mapShown[WND_DOUBLE_SENT]);
 }
 
 // A record from the opponent that hands the turn back to side 0 (white, the first mover)
@@ -256,11 +260,11 @@ TEST(GameMatch, AcceptedDrawEndsBothGamesAsADraw) {
   ASSERT_EQ(m.a.game.OfferDraw(), 1);
   m.lobby.Deliver();
   EXPECT_EQ(m.b.game.GetDrawState(), OFFER_RECEIVED);
-  EXPECT_EQ(m.b.ui.arrOpened, std::vector<int>{WND_DRAW_OFFERED_ID});
+  EXPECT_EQ(m.b.ui.arrOpened, std::vector<int>{WND_DRAW_OFFERED});
   EXPECT_EQ(m.b.game.AnswerDraw(true), 1);
   m.lobby.Deliver();
-  ASSERT_EQ(m.a.ui.mapShown.count(WND_DRAW_SENT_ID), 1u);
-  EXPECT_FALSE(m.a.ui.mapShown[WND_DRAW_SENT_ID]);
+  ASSERT_EQ(m.a.ui.mapShown.count(WND_DRAW_SENT), 1u);
+  EXPECT_FALSE(m.a.ui.mapShown[WND_DRAW_SENT]);
   ASSERT_EQ(m.lobby.arrResults.size(), 1u);
   EXPECT_EQ(m.lobby.arrResults[0].nWireWinner, 255u);
   m.lobby.Notify();
@@ -285,7 +289,8 @@ TEST(GameMatch, LapsedDrawOfferIsRefusedAndAlmasClockRunsAgain) {
 
 TEST(GameMatch, NextGameWithSeedZeroKeepsTheFinishedBoard) {
   Match m;
-  const std::string strPosition = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R 0 AHah -";
+  const std::string strPosition =
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R 0 AHah -";
   ASSERT_TRUE(m.b.game.GetBoardGame()->LoadPosition(strPosition));
   const std::string strBefore = m.b.game.GetBoardGame()->SavePosition();
   m.a.game.GameOver(GAME_OVER_RESIGNED, 1, false, nullptr);
@@ -293,7 +298,7 @@ TEST(GameMatch, NextGameWithSeedZeroKeepsTheFinishedBoard) {
   m.b.game.OnNextGame(0);
   EXPECT_EQ(m.b.game.GetBoardGame()->SavePosition(), strBefore);
   EXPECT_TRUE(m.b.game.IsGameOver());
-  EXPECT_EQ(m.b.ui.arrOpened.back(), WND_NEXT_GAME_REFUSED_ID);
+  EXPECT_EQ(m.b.ui.arrOpened.back(), WND_NEXT_GAME_REFUSED);
   m.b.game.OnNextGame(77);
   EXPECT_NE(m.b.game.GetBoardGame()->SavePosition(), strBefore);
   EXPECT_FALSE(m.b.game.IsGameOver());
@@ -350,7 +355,7 @@ TEST(GameMatch, NewGameKeepsTheShuffledList) {
   EXPECT_EQ(m.a.game.GetFirstShooter(), 1);
   EXPECT_EQ(m.a.game.GetActiveSide(), 1);
   EXPECT_FALSE(m.a.game.IsGameOver());
-  EXPECT_EQ(m.a.ui.arrPopups, std::vector<int>{PANE_TEXT_ID});
+  EXPECT_EQ(m.a.ui.arrPopups, std::vector<int>{PANE_TEXT});
   const size_t nPanes = m.a.ui.arrPanes.size();
   m.a.game.OnNewGame(NewOpponent(2, 1));  // a first mover is a side, 0 or 1
   EXPECT_EQ(m.a.ui.arrPanes.size(), nPanes);
@@ -363,7 +368,7 @@ TEST(GameMatch, TournamentEndShowsTheLobbysTextOrTheDefault) {
   EXPECT_EQ(m.a.game.GetTournamentText(), "Cup");
   m.a.game.OnTournamentFinished("");
   EXPECT_EQ(m.a.game.GetTournamentText(), "Tournament finished.");
-  EXPECT_EQ(m.a.ui.arrOpened.back(), WND_MESSAGE_ID);
+  EXPECT_EQ(m.a.ui.arrOpened.back(), WND_MESSAGE);
 }
 
 }  // namespace

@@ -10,13 +10,14 @@
 // of the match, a new opponent and the end of a tournament.
 
 void Game::GameOver(int nReason, int nWinner, bool bNetMessage, const uint32_t* pTail) {
+  if (m_bGameOver && !bNetMessage) return;
   m_pClock->StopAll();
   m_pOffers->WithdrawOwnOffers();
   m_bGameOver = true;
   m_nGameOverReason = nReason;
   if (!IsNetMode()) {
     m_nWinner = nWinner;
-    if (m_pInterface) m_pInterface->QueueEvent(UI_EVENT_OPEN_WINDOW, WND_GAME_OVER_ID);
+    if (m_pInterface) m_pInterface->QueueEvent(UI_EVENT_OPEN_WINDOW, WND_GAME_OVER);
     return;
   }
   if (bNetMessage) {
@@ -39,15 +40,15 @@ void Game::GameOverFromNet(int /*nReason: stored by GameOver*/, int nWinner,
   const bool bPlaying = !m_arrPlayers[0].m_bRemote && m_arrPlayers[1].m_bRemote;
   if (bPlaying && pTail && pTail[0] == 1) {
     if (IsTournament()) {
-      if (m_pInterface) m_pInterface->ShowWindow(WND_ROUND_FINISHED_ID, true);
+      if (m_pInterface) m_pInterface->ShowWindow(WND_ROUND_FINISHED, true);
       return;
     }
     m_nStake = static_cast<int32_t>(pTail[1]);
     m_nDoubleState = static_cast<int32_t>(pTail[2]);
-    if (m_pInterface) m_pInterface->QueueEvent(UI_EVENT_OPEN_WINDOW, WND_NEXT_GAME_ID);
+    if (m_pInterface) m_pInterface->QueueEvent(UI_EVENT_OPEN_WINDOW, WND_NEXT_GAME);
     return;
   }
-  if (m_pInterface) m_pInterface->QueueEvent(UI_EVENT_OPEN_WINDOW, WND_GAME_OVER_ID);
+  if (m_pInterface) m_pInterface->QueueEvent(UI_EVENT_OPEN_WINDOW, WND_GAME_OVER);
 }
 
 // What a next game and a new opponent share once the seeds are in place.
@@ -60,11 +61,11 @@ void Game::BeginNextGame() {
 
 void Game::OnNextGame(uint32_t nValue) {
   if (m_pInterface) {
-    m_pInterface->ShowWindow(WND_WAIT_NEXT_GAME_ID, false);
+    m_pInterface->ShowWindow(WND_WAIT_NEXT_GAME, false);
     m_pInterface->StopFireworks();
   }
   if (nValue == 0) {
-    if (m_pInterface) m_pInterface->OpenWindowById(WND_NEXT_GAME_REFUSED_ID);
+    if (m_pInterface) m_pInterface->OpenWindowById(WND_NEXT_GAME_REFUSED);
     return;
   }
   BeginNextGame();
@@ -77,7 +78,7 @@ void Game::OnNextGame(uint32_t nValue) {
   ChooseFirstSide(GetGameKind());
   StartGame();
   if (m_pInterface) {
-    for (int nPane : {PANE_INFO_MONEY_ID, PANE_INFO_DOUBLING_ID, PANE_INFO_GAME_ID_ID})
+    for (int nPane : {PANE_INFO_MONEY, PANE_INFO_DOUBLING, PANE_INFO_GAME_ID})
       m_pInterface->UpdateIndicatorPane(nPane);
   }
   ResetTurnUi();
@@ -87,7 +88,7 @@ void Game::OnNextGame(uint32_t nValue) {
 
 void Game::OnNewGame(const NewGameCommand& body) {
   if (body.nFirstShooter > 1) return;
-  if (m_pInterface) m_pInterface->ShowWindow(WND_ROUND_FINISHED_ID, false);
+  if (m_pInterface) m_pInterface->ShowWindow(WND_ROUND_FINISHED, false);
   m_nTournamentLevel = static_cast<int32_t>(body.nTournamentLevel);
   m_arrPlayers[1].m_strName = body.strOpponentName;
   m_nRating[1] = static_cast<int32_t>(body.nOpponentRating);
@@ -100,17 +101,17 @@ void Game::OnNewGame(const NewGameCommand& body) {
   ChooseFirstSide(GetGameKind());
   StartGame();
   if (m_pInterface) {
-    for (int nPane : {PANE_INFO_LEVEL_ID, PANE_INFO_RATING_ID, PANE_INFO_GAME_ID_ID})
+    for (int nPane : {PANE_INFO_LEVEL, PANE_INFO_RATING, PANE_INFO_GAME_ID})
       m_pInterface->UpdateIndicatorPane(nPane);
   }
   ResetTurnUi();
-  if (m_pInterface) m_pInterface->PopupIndicatorPane(PANE_TEXT_ID, 0);
+  if (m_pInterface) m_pInterface->PopupIndicatorPane(PANE_TEXT, 0);
   m_pClock->ClearPaused();
   StartLeadTimer();
 }
 
 void Game::OnTournamentFinished(const std::string& strText) {
-  if (m_pInterface) m_pInterface->ShowWindow(WND_ROUND_FINISHED_ID, false);
+  if (m_pInterface) m_pInterface->ShowWindow(WND_ROUND_FINISHED, false);
   m_strTournamentText = strText.empty() ? "Tournament finished." : strText;
-  if (m_pInterface) m_pInterface->OpenWindowById(WND_MESSAGE_ID);
+  if (m_pInterface) m_pInterface->OpenWindowById(WND_MESSAGE);
 }

@@ -55,7 +55,8 @@ void Game::OnMoveRecord(const std::vector<uint8_t>& bytes) {
   }
   StopClock();
   // Without a motion nothing would ever end the move: load the position at once.
-  if (!m_pBoardGame->ApplyTurnAction(strAction) || !m_pView || !m_pView->IsBusy()) ApplyRecordPosition();
+  if (!m_pBoardGame->ApplyTurnAction(strAction) || !m_pView || !m_pView->IsBusy())
+    ApplyRecordPosition();
 }
 
 void Game::SetSideFromColour(int nColour) {

@@ -15,8 +15,8 @@ namespace {
 constexpr const char* START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -";
 constexpr const char* AFTER_E4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR 0 AHah 21";
 
-std::vector<uint8_t> Record(int nPly, int nActiveColour, const std::string& strFen, const std::string& strAction,
-                            const std::string& strResult = "*") {
+std::vector<uint8_t> Record(int nPly, int nActiveColour, const std::string& strFen,
+                            const std::string& strAction, const std::string& strResult = "*") {
   BgfRecord record;
   record.SetInt(BGF_PLY_COUNT, nPly);
   record.SetInt(BGF_ACTIVE_COLOR, nActiveColour);
@@ -31,7 +31,7 @@ std::vector<uint8_t> Record(int nPly, int nActiveColour, const std::string& strF
 
 // This client plays black (side 0); the remote side 1 plays white and moves first.
 class ReceivedRecords : public ::testing::Test {
-protected:
+ protected:
   void Create(uint32_t nMode, uint8_t nFirst) {
     SetupRecord setup;
     setup.nGameKind = GAME_TYPE_CHESS;

@@ -5,10 +5,10 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/netplay/seat_coding.h"
 #include "engine/setup/setup_record.h"
 #include "tabulon/board/board_types.h"
 #include "tabulon/grid/grid_game.h"
-#include "engine/netplay/seat_coding.h"
 #include "tabulon/session/session_fakes.h"
 
 namespace {
@@ -34,8 +34,9 @@ TEST(GameSeeds, ShuffleIsFixedForBothClients) {
   game.SetSeeds(seeds);
   game.ShuffleSeeds(0x12345678);
   // Worked out by hand from the steps (an LCG per set bit, x mod 10 passes, x first).
-  EXPECT_EQ(game.GetSeeds(), (std::vector<uint32_t>{2597, 115, 118, 107, 103, 108, 114, 120, 112, 116, 101, 121,
-                                                    105, 106, 117, 109, 122, 104, 113, 100, 110, 123, 111, 119}));
+  EXPECT_EQ(game.GetSeeds(),
+            (std::vector<uint32_t>{2597, 115, 118, 107, 103, 108, 114, 120, 112, 116, 101, 121,
+                                   105,  106, 117, 109, 122, 104, 113, 100, 110, 123, 111, 119}));
 }
 
 TEST(GameSeeds, SeedWithoutPassesStillReplacesTheFirstSeed) {
@@ -81,7 +82,8 @@ TEST(GameCreate, ReadsSidesColoursAndMode) {
     EXPECT_EQ(game.IsSpectator(), c.nMode == MODE_WATCHING);
     EXPECT_EQ(game.GetPlayerInfo(1).m_strName, "Bob");
     EXPECT_EQ(game.GetPlayerInfo(1).m_nTimeLeft, 300);
-    EXPECT_EQ(game.GetBoardGame()->SavePosition(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -");
+    EXPECT_EQ(game.GetBoardGame()->SavePosition(),
+              "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -");
   }
 }
 
@@ -137,7 +139,8 @@ TEST(GameStart, StartGameResetsScoresClocksAndBoard) {
   EXPECT_EQ(game.GetPlayerInfo(0).m_nScore, 0);
   EXPECT_EQ(game.GetPlayerInfo(1).m_strCaptured, "");
   EXPECT_EQ(game.GetPlayerInfo(1).m_nTimeLeft, 300);
-  EXPECT_EQ(game.GetBoardGame()->SavePosition(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -");
+  EXPECT_EQ(game.GetBoardGame()->SavePosition(),
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 0 AHah -");
   EXPECT_EQ(game.GetTimerState(), TIMER_IDLE);
   game.StartPlay();
   EXPECT_EQ(game.GetTimerState(), TIMER_STARTED);
@@ -182,7 +185,7 @@ TEST(GameTurn, OfflineMateEndsTheGame) {
   EXPECT_EQ(game.GetWinner(), 0);
   EXPECT_EQ(game.GetGameOverReason(), GAME_OVER_FINISHED);
   EXPECT_EQ(game.GetPlyCount(), 1);
-  EXPECT_EQ(ui.m_arrEvents, std::vector<int>{UI_EVENT_OPEN_WINDOW * 100 + WND_GAME_OVER_ID});
+  EXPECT_EQ(ui.m_arrEvents, std::vector<int>{UI_EVENT_OPEN_WINDOW * 100 + WND_GAME_OVER});
   EXPECT_TRUE(lobby.m_arrSent.empty());
   EXPECT_TRUE(lobby.m_arrResults.empty());
   EXPECT_EQ(game.GetTimerState(), TIMER_IDLE);

@@ -9,7 +9,8 @@
 
 void Game::OnTurnEnd(int nResult, int nColour) {
   if (!IsCurrentPlayerLocal() || m_bGameOver) return;
-  const bool bEnded = nResult == TURN_MOVER_WINS || nResult == TURN_DRAW || nResult == TURN_OTHER_WINS;
+  const bool bEnded =
+      nResult == TURN_MOVER_WINS || nResult == TURN_DRAW || nResult == TURN_OTHER_WINS;
   int nWinner = WINNER_NONE;
   if (nResult == TURN_MOVER_WINS) nWinner = m_nActiveSide;
   if (nResult == TURN_OTHER_WINS) nWinner = m_nActiveSide == 0 ? 1 : 0;
@@ -28,8 +29,8 @@ void Game::OnTurnEnd(int nResult, int nColour) {
 
 void Game::ResetTurnUi() {
   if (!m_pInterface) return;
-  m_pInterface->UpdateIndicatorPane(PANE_TURN_ID);
-  m_pInterface->UpdateWindow(WND_MAIN_MENU_ID);
+  m_pInterface->UpdateIndicatorPane(PANE_TURN);
+  m_pInterface->UpdateWindow(WND_MAIN_MENU);
 }
 
 void Game::OnMotionsEnded() {

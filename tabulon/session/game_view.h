@@ -8,7 +8,7 @@
 class TokenMotions;
 
 class GameView {
-public:
+ public:
   virtual ~GameView() = default;
   // Makes the board's cell grid for the session's game kind; false when the view has none
   // for it (the program then refuses the game).

@@ -4,7 +4,7 @@
 // one sound it stops).
 
 class InterfacePort {
-public:
+ public:
   virtual ~InterfacePort() = default;
   virtual void ShowWindow(int nWindow, bool bShow) = 0;
   virtual void OpenWindowById(int nWindow) = 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 class LobbyPort {
-public:
+ public:
   virtual ~LobbyPort() = default;
   virtual bool IsNetMode() const = 0;
   virtual bool SendGameData(const std::vector<uint8_t>& bytes) = 0;

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "tabulon/board/board_game_host.h"
+#include "engine/netplay/seat_coding.h"
 #include "engine/setup/setup_record.h"
+#include "tabulon/board/board_game_host.h"
 #include "tabulon/session/game.h"
 #include "tabulon/session/game_view.h"
 #include "tabulon/session/interface_port.h"
 #include "tabulon/session/lobby_port.h"
-#include "engine/netplay/seat_coding.h"
 
 struct SentResult {
   int32_t nReason;
@@ -26,7 +26,7 @@ struct SentResult {
 
 // Records what the session sends; game data goes to the peer's inbox when one is wired.
 class FakeLobby : public LobbyPort {
-public:
+ public:
   bool IsNetMode() const override { return m_bNetMode; }
   bool SendGameData(const std::vector<uint8_t>& bytes) override {
     m_arrSent.push_back(bytes);
@@ -34,7 +34,8 @@ public:
     return true;
   }
   bool SendGameResult(int32_t nReason, int32_t nWinner, int32_t nFirstMover) override {
-    m_arrResults.push_back({nReason, EncodeSeat(static_cast<uint32_t>(nWinner), static_cast<uint32_t>(nFirstMover))});
+    m_arrResults.push_back(
+        {nReason, EncodeSeat(static_cast<uint32_t>(nWinner), static_cast<uint32_t>(nFirstMover))});
     return true;
   }
   bool SendDoubleState(int32_t, int32_t) override { return true; }
@@ -48,12 +49,14 @@ public:
 };
 
 class FakeInterface : public InterfacePort {
-public:
+ public:
   void ShowWindow(int, bool) override {}
   void OpenWindowById(int nWindow) override { m_arrOpened.push_back(nWindow); }
   void UpdateWindow(int) override {}
   void UpdateIndicatorPane(int) override {}
-  void PopupIndicatorPane(int nPane, int nParam) override { m_arrPopups.push_back({nPane, nParam}); }
+  void PopupIndicatorPane(int nPane, int nParam) override {
+    m_arrPopups.push_back({nPane, nParam});
+  }
   void QueueEvent(int nKind, int nCode) override { m_arrEvents.push_back(nKind * 100 + nCode); }
   void StopSoundEvent(int) override {}
 
@@ -64,7 +67,7 @@ public:
 
 // Busy from the first started motion until the test lets the motions end.
 class FakeView : public GameView, public TokenMotions {
-public:
+ public:
   bool CreateGeometry() override { return true; }
   void Build() override {}
   void Update(float) override {}
@@ -74,10 +77,10 @@ public:
   bool IsBusy() const override { return m_nMotions > 0; }
   void UpdateSelectionMark() override {}
   TokenMotions* GetMotions() override { return this; }
-  void StartMove(Token&, int, int, bool) override { ++m_nMotions; }
-  void StartRemove(Token&, int) override { ++m_nMotions; }
-  void StartCreate(Token&, int) override { ++m_nMotions; }
-  void StartFlip(Token&, int, int) override { ++m_nMotions; }
+  void StartMove(Token&, Cell, Cell, bool) override { ++m_nMotions; }
+  void StartRemove(Token&, Cell) override { ++m_nMotions; }
+  void StartCreate(Token&, Cell) override { ++m_nMotions; }
+  void StartFlip(Token&, Cell, int) override { ++m_nMotions; }
   void Pause(float fSeconds) override { m_arrPauses.push_back(fSeconds); }
 
   static std::unique_ptr<GameView> Make(int) { return std::make_unique<FakeView>(); }

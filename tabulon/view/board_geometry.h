@@ -6,14 +6,7 @@
 
 #include <memory>
 
-// A cell as (column, row); (-1, -1) is no cell.
-struct CellPos {
-  int nX = -1;
-  int nY = -1;
-
-  bool IsNone() const { return nX < 0 || nY < 0; }
-  bool operator==(const CellPos&) const = default;
-};
+#include "engine/base/cell_pos.h"
 
 enum GeometryKind : int {
   GEOMETRY_NONE = 0,

@@ -62,10 +62,10 @@ class BoardMarks : public TokenMotions {
   BoardMarks& operator=(const BoardMarks&) = delete;
 
   void Build(const MarksContext& context, const TokenSetDesc& desc);
-  void StartMove(Token& token, int nFrom, int nTo, bool bCaptured) override;
-  void StartRemove(Token& token, int nCell) override;
-  void StartCreate(Token& token, int nCell) override;
-  void StartFlip(Token& token, int nCell, int nOrder) override;
+  void StartMove(Token& token, Cell nFrom, Cell nTo, bool bCaptured) override;
+  void StartRemove(Token& token, Cell nCell) override;
+  void StartCreate(Token& token, Cell nCell) override;
+  void StartFlip(Token& token, Cell nCell, int nOrder) override;
   // The frame step: motions, or the mirror of the tokens when none runs.
   void Update(float fStep);
   bool IsBusy() const { return !m_arrMotions.empty(); }

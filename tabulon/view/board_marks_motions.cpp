@@ -58,7 +58,7 @@ float BoardMarks::ArcHeightOver(int nFrom, int nTo, float fHeight) const {
   const int nMinorStep = y1 > y0 ? 1 : -1;
   float fError = 0;
   for (int x = x0, y = y0; x < x1; ++x) {
-    const int nCell = bRowMajor ? x * n + y : y * n + x;
+    const Cell nCell = ToCell(bRowMajor ? x * n + y : y * n + x);
     if (x != x0 && pGame->GetBoard().IsValidIndex(nCell)) {
       if (const Token* pToken = pGame->GetBoard().TokenAt(nCell))
         fHeight = std::max(fHeight, TokenHeight(pToken->GetUpperLetter()));
@@ -72,7 +72,7 @@ float BoardMarks::ArcHeightOver(int nFrom, int nTo, float fHeight) const {
   return fHeight;
 }
 
-void BoardMarks::StartMove(Token& token, int nFrom, int nTo, bool bCaptured) {
+void BoardMarks::StartMove(Token& token, Cell nFrom, Cell nTo, bool bCaptured) {
   const int n = m_context.pGeometry->nCells;
   if (nFrom == nTo || nFrom < 0 || nTo < 0 || nFrom >= n * n || nTo >= n * n) return;
   MotionPath path;
@@ -92,7 +92,7 @@ void BoardMarks::StartMove(Token& token, int nFrom, int nTo, bool bCaptured) {
 }
 
 // The piece's resting item goes at once; a fading copy rises after the game's delay.
-void BoardMarks::StartRemove(Token& token, int nCell) {
+void BoardMarks::StartRemove(Token& token, Cell nCell) {
   ItemOf(token)->m_bVisible = false;
   RenderMeshItem* pItem = CreateTokenItem(token, true);
   pItem->m_fAlpha = 1.0f;
@@ -108,7 +108,7 @@ void BoardMarks::StartRemove(Token& token, int nCell) {
   AttachShadow(pStarted, token, true);
 }
 
-void BoardMarks::StartCreate(Token& token, int nCell) {
+void BoardMarks::StartCreate(Token& token, Cell nCell) {
   RenderMeshItem* pItem = CreateTokenItem(token, true);
   pItem->m_fAlpha = 0.0f;
   pItem->m_bUseAlpha = true;
@@ -123,7 +123,7 @@ void BoardMarks::StartCreate(Token& token, int nCell) {
 }
 
 // The flips of one line start one after the other.
-void BoardMarks::StartFlip(Token& token, int nCell, int nOrder) {
+void BoardMarks::StartFlip(Token& token, Cell nCell, int nOrder) {
   MotionPath path;
   CellCentre(nCell, path.fStartX, path.fStartZ);
   path.fHeight = m_context.nGameKind == GAME_TYPE_REVERSI ? 80.0f : 0.0f;

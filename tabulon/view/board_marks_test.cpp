@@ -9,7 +9,7 @@
 
 namespace {
 
-int Index(int x, int y, int n = 8) { return y * n + x; }
+Cell Index(int x, int y, int n = 8) { return ToCell(y * n + x); }
 
 int VisiblePieces(const RenderGroup* pGroup) {
   int n = 0;
@@ -24,7 +24,7 @@ int VisiblePieces(const RenderGroup* pGroup) {
 }
 
 // Puts a fresh piece of the letter on the cell of the rig's chess board.
-Token& PutPiece(ViewRig& rig, char cLetter, int nCell) {
+Token& PutPiece(ViewRig& rig, char cLetter, Cell nCell) {
   TokenList& tokens = rig.m_game.GetTokens();
   tokens.push_back(Token::Create(cLetter));
   rig.m_game.GetBoard().CellAtIndex(nCell).SetToken(tokens.back().get());
@@ -34,7 +34,7 @@ Token& PutPiece(ViewRig& rig, char cLetter, int nCell) {
 struct MoveCase {
   const char* pszName;
   int nViewKind;
-  int nFrom, nTo;
+  Cell nFrom, nTo;
   bool bCaptured;
   float fHeight, fDuration;
 };
@@ -52,7 +52,8 @@ const MoveCase MOVE_CASES[] = {
 TEST(BoardMarksMove, ArcHeightAndDurationFollowTheDistance) {
   for (const MoveCase& c : MOVE_CASES) {
     ViewRig rig(c.nViewKind);
-    ASSERT_TRUE(rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -"));  // kings only  // an empty board: nothing in the way
+    ASSERT_TRUE(
+        rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -"));  // kings only: nothing in the way
     Token& token = PutPiece(rig, 'R', c.nFrom);
     rig.Marks().StartMove(token, c.nFrom, c.nTo, c.bCaptured);
     ASSERT_EQ(rig.Marks().GetMotions().size(), 1u) << c.pszName;
@@ -66,14 +67,14 @@ TEST(BoardMarksMove, ArcHeightAndDurationFollowTheDistance) {
 // first cell and moves the column at once.
 TEST(BoardMarksMove, ArcsOverTallerPiecesInTheWay) {
   struct Case {
-    int nBlocker;
+    Cell nBlocker;
     float fHeight;
-  } cases[] = {{Index(2, 4), 218}, {Index(1, 4), 80}, {-1, 80}};
+  } cases[] = {{Index(2, 4), 218}, {Index(1, 4), 80}, {CELL_NONE, 80}};
   for (const Case& c : cases) {
     ViewRig rig;
     ASSERT_TRUE(rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -"));  // kings only
     Token& knight = PutPiece(rig, 'N', Index(1, 3));
-    if (c.nBlocker >= 0) PutPiece(rig, 'p', c.nBlocker);
+    if (c.nBlocker != CELL_NONE) PutPiece(rig, 'p', c.nBlocker);
     rig.Marks().StartMove(knight, Index(1, 3), Index(2, 5), false);
     EXPECT_FLOAT_EQ(rig.Marks().GetMotions()[0]->GetPath().fHeight, c.fHeight) << c.nBlocker;
   }
@@ -213,7 +214,7 @@ TEST(BoardMarksSync, ItemsMirrorTheTokensAfterAPositionLoad) {
   rig.Frame(std::nullopt, false);
   const int nOldId = rig.m_game.GetBoard().TokenAt(Index(0, 0))->GetId();
   EXPECT_EQ(VisiblePieces(rig.m_pRoot), 32);
-  rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -");
+  ASSERT_TRUE(rig.m_game.LoadPosition("4k3/8/8/8/8/8/8/4K3 0 - -"));
   rig.Frame(std::nullopt, false);
   EXPECT_EQ(rig.Marks().GetTokenItem(nOldId), nullptr);
   EXPECT_EQ(VisiblePieces(rig.m_pRoot), 2);

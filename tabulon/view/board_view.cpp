@@ -86,7 +86,7 @@ void BoardView::Update(float fSeconds) {
   const bool bHeld = m_input.IsSelectHeld();
   const bool bHit = PickCell(cell);
   if (!(cell == m_tracedCell)) {  // tests from outside find the cells on screen by it
-    LUDO_TRACE("cell %d %d", cell.nX, cell.nY);
+    LUDO_TRACE("cell %d %d", cell.x, cell.y);
     m_tracedCell = cell;
   }
   if (bHit) {
@@ -112,15 +112,15 @@ void BoardView::OnCellUnderMouse(CellPos cell, bool bHeld) {
   if (bHeld) {
     if (!m_bPressed) {
       BeginPress(cell);
-      pGame->OnCellPress(cell.nX, cell.nY);
+      pGame->OnCellPress(cell.x, cell.y);
     } else if (!(cell == m_pressedCell)) {
-      pGame->OnCellDrag(cell.nX, cell.nY, m_pressedCell.nX, m_pressedCell.nY);
+      pGame->OnCellDrag(cell.x, cell.y, m_pressedCell.x, m_pressedCell.y);
     }
   } else if (m_bPressed) {
     const CellPos pressed = m_pressedCell;
     ReleasePress();
     if (cell == pressed) {
-      pGame->OnCellClick(pressed.nX, pressed.nY);
+      pGame->OnCellClick(pressed.x, pressed.y);
     } else {
       pGame->CancelCellPress();
     }
@@ -145,7 +145,7 @@ void BoardView::HideMark(RenderMeshItem* pMark) {
 void BoardView::PlaceMark(RenderMeshItem* pMark, CellPos cell) {
   if (!pMark) return;
   float fX, fZ;
-  GetCellCenter(cell.nX, cell.nY, fX, fZ);
+  GetCellCenter(cell.x, cell.y, fX, fZ);
   pMark->m_matWorld.m[12] = fX;
   pMark->m_matWorld.m[14] = fZ;
   pMark->m_bVisible = true;

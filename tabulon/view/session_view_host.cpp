@@ -1,5 +1,6 @@
 #include "tabulon/view/session_view_host.h"
 
+#include "tabulon/backgammon/backgammon_game.h"
 #include "tabulon/grid/grid_game.h"
 #include "tabulon/session/game.h"
 
@@ -21,3 +22,15 @@ void SessionViewHost::UpdatePromotion() {
   if (!m_game.IsPromotionPending() || !m_fnChoosePromotion) return;
   if (const int nLetter = m_fnChoosePromotion()) m_game.AnswerPromotion(nLetter);
 }
+
+BackgammonGame* SessionViewHost::GetBackgammon() {
+  return dynamic_cast<BackgammonGame*>(m_game.GetBoardGame());
+}
+
+int SessionViewHost::GetActiveSide() { return m_game.GetActiveSide(); }
+
+bool SessionViewHost::IsSideLocal(int nSide) { return !m_game.GetPlayerInfo(nSide).m_bRemote; }
+
+int SessionViewHost::GetSideColour(int nSide) { return m_game.GetPlayerInfo(nSide).m_nColour; }
+
+void SessionViewHost::ResyncFromRecord() { m_game.ApplyRecordPosition(); }

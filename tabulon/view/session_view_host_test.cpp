@@ -47,7 +47,7 @@ TEST_F(PromotionFixture, WaitsForTheChoiceAndThenPromotesToIt) {
   nAnswer = 'N';
   host.UpdatePromotion();
   EXPECT_FALSE(game.IsPromotionPending());
-  EXPECT_EQ(chess->GetBoard().TokenAt(56)->GetLetter(), 'N');
+  EXPECT_EQ(chess->GetBoard().TokenAt(ToCell(56))->GetLetter(), 'N');
   EXPECT_EQ(game.GetMoverColour(), COLOUR_BLACK);
   EXPECT_EQ(game.GetPlyCount(), 2);  // the pawn's move and the choice
   host.UpdatePromotion();

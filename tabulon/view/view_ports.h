@@ -1,9 +1,14 @@
 #pragma once
 
-// What the board view needs of the world around it: the mouse and the camera's pick each
-// frame (BoardInput) and the session (BoardViewHost). The program wires them to the
-// camera, the mouse input and Game; tests drive them by hand.
+// What the board views need of the world around them: the mouse and the camera's pick each
+// frame (BoardInput, BackgammonInput) and the session (BoardViewHost, BackgammonViewHost). The
+// program wires them to the camera, the mouse input and Game; tests drive them by hand.
 
+#include <cstdint>
+
+#include "engine/vecmath/vec_math.h"
+
+class BackgammonGame;
 class GridGame;
 
 class BoardInput {
@@ -30,4 +35,33 @@ class BoardViewHost {
   virtual int DrawLookRandom() = 0;
   // A promotion waits for the player's choice: asks for it and hands it to the game.
   virtual void UpdatePromotion() = 0;
+};
+
+// What the backgammon view needs beyond the board view's input: the camera's ray through
+// the cursor and where it meets a height, both buttons of the game, the raw buttons while
+// the view is held, the cursor in pixels, the millisecond tick and the camera's pitch.
+class BackgammonInput : public BoardInput {
+ public:
+  virtual bool GetPickRay(Vec3& origin, Vec3& direction) = 0;
+  virtual void IntersectPickRay(float fHeight, float& fX, float& fZ) = 0;
+  virtual bool IsSecondHeld() = 0;
+  virtual bool IsAnyButtonDown() = 0;
+  virtual void GetCursorPoint(float& fX, float& fY) = 0;
+  virtual uint32_t GetTickCount() = 0;
+  virtual float GetCameraPitch() = 0;
+};
+
+// The session as the backgammon view sees it: its game, the sides, the fly-in, and the
+// resynchronisation from the last received record once a received move has been shown.
+class BackgammonViewHost {
+ public:
+  virtual ~BackgammonViewHost() = default;
+  virtual BackgammonGame* GetBackgammon() = 0;
+  virtual int GetActiveSide() = 0;
+  virtual bool IsSideLocal(int nSide) = 0;
+  virtual int GetSideColour(int nSide) = 0;
+  virtual bool IsFlyInPlaying() = 0;
+  virtual void ResyncFromRecord() = 0;
+  // A draw of 0 to 32767 for looks both clients need not agree on.
+  virtual int DrawLookRandom() = 0;
 };

@@ -106,6 +106,39 @@ TEST(LobbyRelay, GameCommandsReachTheOtherPlayerAndTheWatcherUnchanged) {
   EXPECT_TRUE(relay.OnReceived(0, NETID_AD_STATS, EncodeU32Body(1)).empty());
 }
 
+// First movers as the lobby hands them out: 1 at client 0 and at the watcher (who sees
+// client 0's seats), 0 at client 1.
+TEST(LobbyRelay, FirstResultOfAGameIsTheNoticeForEveryClient) {
+  const uint32_t RESIGNED = 1;
+  RelayRules relay(true, true, 555u);
+  const Bytes vecWon = EncodeGameResult(RESIGNED, 0, 0);  // client 1: "I won"
+  const auto vecOut = relay.OnReceived(1, NETID_GAME_RESULT, vecWon);
+  ASSERT_EQ(vecOut.size(), 3u);
+  const uint8_t arrFirst[] = {1, 0, 1};
+  const uint32_t arrWinner[] = {1, 0, 1};  // the opponent at client 0, itself at client 1
+  for (int nClient = 0; nClient < MAX_CLIENTS; ++nClient) {
+    EXPECT_EQ(vecOut[nClient].nClient, nClient);
+    EXPECT_EQ(vecOut[nClient].nId, NETID_GAME_RESULT);
+    const GameResultBody result = DecodeGameResult(vecOut[nClient].vecBody);
+    EXPECT_EQ(DecodeSeat(result.nWinner, arrFirst[nClient]), arrWinner[nClient]) << nClient;
+    EXPECT_EQ(result.nReason, RESIGNED);
+  }
+  // The other player's report of the same end, and any later one, is not passed on.
+  EXPECT_TRUE(relay.OnReceived(0, NETID_GAME_RESULT, EncodeGameResult(0, 1, 1)).empty());
+  EXPECT_TRUE(relay.OnReceived(1, NETID_GAME_RESULT, vecWon).empty());
+  // The next game of the match ends with a notice of its own.
+  relay.OnReceived(0, NETID_NEXT_GAME, EncodeU32Body(1));
+  relay.OnReceived(1, NETID_NEXT_GAME, EncodeU32Body(1));
+  EXPECT_EQ(relay.OnReceived(0, NETID_GAME_RESULT, EncodeGameResult(0, 255, 1)).size(), 3u);
+  // Without a relay the lobby's script answers the player; only a watcher hears of it.
+  RelayRules single(false, true, std::nullopt);
+  const auto vecSingle = single.OnReceived(0, NETID_GAME_RESULT, vecWon);
+  ASSERT_EQ(vecSingle.size(), 1u);
+  EXPECT_EQ(vecSingle[0].nClient, CLIENT_WATCHER);
+  EXPECT_TRUE(
+      RelayRules(false, false, std::nullopt).OnReceived(0, NETID_GAME_RESULT, vecWon).empty());
+}
+
 TEST(LobbyRelay, NextGameRequestsAreAnswered) {
   RelayRules noSeed(true, false, std::nullopt);
   auto vecOut = noSeed.OnReceived(1, NETID_NEXT_GAME, EncodeU32Body(1));

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr char AD_CELL_LIST_NAME[] = "C51030BB-2121-40df-A651-C15DB1223D45";
 constexpr DWORD LOOP_SLICE_MS = 10;
 
 std::string Hex32(uint32_t nValue) {
@@ -46,18 +45,18 @@ int LobbyHost::Run() {
   if (m_options.bRelay)
     vecPlan.push_back({OpponentRecord(m_options.record), m_options.vecClients.back()});
   if (m_options.bWatcher) {
-    while (vecPlan.size() < CLIENT_WATCHER) vecPlan.push_back({SetupRecord(), ""});  // no second player
-    vecPlan.push_back({WatcherRecord(m_options.record,
-                                     SetupRecord::GetName(m_options.record.szWatcherName)),
-                       m_options.vecClients[0]});
+    while (vecPlan.size() < CLIENT_WATCHER)
+      vecPlan.push_back({SetupRecord(), ""});  // no second player
+    vecPlan.push_back(
+        {WatcherRecord(m_options.record, SetupRecord::GetName(m_options.record.szWatcherName)),
+         m_options.vecClients[0]});
   }
   m_vecClients.resize(vecPlan.size());
   m_vecStepDone.assign(vecPlan.size(), std::vector<bool>(m_vecSteps.size(), false));
   for (size_t i = 0; i < vecPlan.size(); ++i) {
     m_vecClients[i].nIndex = static_cast<int>(i);
     m_vecClients[i].record = vecPlan[i].first;
-    if (!vecPlan[i].second.empty() && !StartClient(m_vecClients[i], vecPlan[i].second))
-      return 1;
+    if (!vecPlan[i].second.empty() && !StartClient(m_vecClients[i], vecPlan[i].second)) return 1;
   }
   Loop();
   return m_bDeadlineHit ? 3 : 0;
@@ -79,11 +78,11 @@ bool LobbyHost::StartClient(LobbyClient& client, const std::string& strProgram) 
     SetWindowLongPtrA(client.hWndLobby, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   if (!m_options.bNoMapping) {
-    client.hMapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                         sizeof(SetupRecord),
-                                         (SETUP_MAPPING_PREFIX + client.strKey).c_str());
-    void* pView = client.hMapping ? MapViewOfFile(client.hMapping, FILE_MAP_WRITE, 0, 0, 0)
-                                  : nullptr;
+    client.hMapping =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(SetupRecord),
+                           (SETUP_MAPPING_PREFIX + client.strKey).c_str());
+    void* pView =
+        client.hMapping ? MapViewOfFile(client.hMapping, FILE_MAP_WRITE, 0, 0, 0) : nullptr;
     if (pView == nullptr) return false;
     std::memcpy(pView, &client.record, sizeof(SetupRecord));
     UnmapViewOfFile(pView);
@@ -107,19 +106,13 @@ bool LobbyHost::StartClient(LobbyClient& client, const std::string& strProgram) 
 }
 
 bool LobbyHost::CreateAdCells() {
-  const DWORD cbList = 4 + 8 * static_cast<DWORD>(m_options.vecAdCells.size());
-  m_hAdCells = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, cbList,
-                                  AD_CELL_LIST_NAME);
-  auto* pView = m_hAdCells ? static_cast<uint8_t*>(MapViewOfFile(m_hAdCells, FILE_MAP_WRITE,
-                                                                 0, 0, 0))
-                           : nullptr;
+  const std::vector<uint8_t> vecList = EncodeAdCellList(m_options.vecAdCells);
+  m_hAdCells = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                  static_cast<DWORD>(vecList.size()), AD_CELL_LIST_NAME);
+  auto* pView = m_hAdCells
+                    ? static_cast<uint8_t*>(MapViewOfFile(m_hAdCells, FILE_MAP_WRITE, 0, 0, 0))
+                    : nullptr;
   if (pView == nullptr) return false;
-  Bytes vecList;
-  AppendU32(vecList, static_cast<uint32_t>(m_options.vecAdCells.size()));
-  for (const AdCell& cell : m_options.vecAdCells) {
-    AppendU32(vecList, cell.nCellId);
-    AppendU32(vecList, static_cast<uint32_t>(cell.nGroup) | uint32_t(cell.nKind) << 16);
-  }
   std::memcpy(pView, vecList.data(), vecList.size());
   UnmapViewOfFile(pView);
   Event("\"event\":\"ad-cells\",\"count\":" + std::to_string(m_options.vecAdCells.size()));
@@ -182,20 +175,22 @@ void LobbyHost::RunDueSteps(LobbyClient& client, DWORD dwNow) {
         m_vecStepDone[client.nIndex][i] || !IsStepDue(step, dwNow - client.dwClientSeenTick))
       continue;
     m_vecStepDone[client.nIndex][i] = true;
-    if (step.nAction == ACTION_PING) Ping(client);
-    else if (step.nAction == ACTION_NODESC) SendWithoutDescriptor(client);
-    else SendTo(client.nIndex, step.nId, step.vecBody);
+    if (step.nAction == ACTION_PING)
+      Ping(client);
+    else if (step.nAction == ACTION_NODESC)
+      SendWithoutDescriptor(client);
+    else
+      SendTo(client.nIndex, step.nId, step.vecBody);
   }
 }
 
 void LobbyHost::CheckExited(LobbyClient& client) {
-  if (!client.bRunning || WaitForSingleObject(client.process.hProcess, 0) != WAIT_OBJECT_0)
-    return;
+  if (!client.bRunning || WaitForSingleObject(client.process.hProcess, 0) != WAIT_OBJECT_0) return;
   client.bRunning = false;
   DWORD dwCode = 0;
   GetExitCodeProcess(client.process.hProcess, &dwCode);
-  Event("\"event\":\"exit\",\"client\":" + std::to_string(client.nIndex) + ",\"code\":" +
-        std::to_string(dwCode) + ",\"code_hex\":\"" + Hex32(dwCode) + "\"");
+  Event("\"event\":\"exit\",\"client\":" + std::to_string(client.nIndex) +
+        ",\"code\":" + std::to_string(dwCode) + ",\"code_hex\":\"" + Hex32(dwCode) + "\"");
 }
 
 // --- sending --------------------------------------------------------------------------
@@ -209,8 +204,10 @@ void LobbyHost::FlushPending() {
     m_listPending.pop_front();
     if (out.nClient >= static_cast<int>(m_vecClients.size())) continue;
     const LobbyClient& client = m_vecClients[out.nClient];
-    if (client.hWndClient != nullptr) SendTo(out.nClient, out.nId, out.vecBody);
-    else if (client.bRunning) listWaiting.push_back(std::move(out));
+    if (client.hWndClient != nullptr)
+      SendTo(out.nClient, out.nId, out.vecBody);
+    else if (client.bRunning)
+      listWaiting.push_back(std::move(out));
   }
   m_listPending = std::move(listWaiting);
 }
@@ -219,8 +216,7 @@ void LobbyHost::SendTo(int nClient, uint32_t nId, const Bytes& vecBody) {
   if (nClient >= static_cast<int>(m_vecClients.size())) return;
   LobbyClient& client = m_vecClients[nClient];
   if (client.hWndClient == nullptr) return;
-  COPYDATASTRUCT cds{nId, static_cast<DWORD>(vecBody.size()),
-                     const_cast<uint8_t*>(vecBody.data())};
+  COPYDATASTRUCT cds{nId, static_cast<DWORD>(vecBody.size()), const_cast<uint8_t*>(vecBody.data())};
   DWORD_PTR dwReply = 0;
   const bool bSent = SendMessageTimeoutA(client.hWndClient, WM_COPYDATA,
                                          reinterpret_cast<WPARAM>(client.hWndLobby),
@@ -248,19 +244,19 @@ void LobbyHost::Ping(LobbyClient& client) {
              dwReply == NET_REPLY_OK;
     if (!bAcked) CheckExited(client);
   }
-  Event("\"event\":\"ping\",\"client\":" + std::to_string(client.nIndex) + ",\"acked\":" +
-        (bAcked ? "true" : "false") + ",\"tries\":" + std::to_string(nTry));
+  Event("\"event\":\"ping\",\"client\":" + std::to_string(client.nIndex) +
+        ",\"acked\":" + (bAcked ? "true" : "false") + ",\"tries\":" + std::to_string(nTry));
 }
 
 void LobbyHost::SendWithoutDescriptor(LobbyClient& client) {
   DWORD_PTR dwReply = 0;
   const bool bSent = SendMessageTimeoutA(client.hWndClient, WM_COPYDATA,
-                                         reinterpret_cast<WPARAM>(client.hWndLobby), 0,
-                                         SMTO_NORMAL, NET_SEND_TIMEOUT_MS, &dwReply) != 0;
+                                         reinterpret_cast<WPARAM>(client.hWndLobby), 0, SMTO_NORMAL,
+                                         NET_SEND_TIMEOUT_MS, &dwReply) != 0;
   // Wine does not carry a WM_COPYDATA without its descriptor to another process.
-  Event("\"event\":\"nodesc\",\"client\":" + std::to_string(client.nIndex) + ",\"sent\":" +
-        (bSent ? "true" : "false") + ",\"acked\":" +
-        (bSent && dwReply == NET_REPLY_OK ? "true" : "false"));
+  Event("\"event\":\"nodesc\",\"client\":" + std::to_string(client.nIndex) +
+        ",\"sent\":" + (bSent ? "true" : "false") +
+        ",\"acked\":" + (bSent && dwReply == NET_REPLY_OK ? "true" : "false"));
 }
 
 // --- receiving ------------------------------------------------------------------------

@@ -23,18 +23,30 @@ std::string JsonString(const std::string& strText) {
 
 const char* NetIdName(uint32_t nId) {
   switch (nId) {
-    case NETID_EXIT_CODE: return "NETID_EXIT_CODE";
-    case NETID_LOBBY_STATE: return "NETID_LOBBY_STATE";
-    case NETID_NEXT_GAME: return "NETID_NEXT_GAME";
-    case NETID_NEW_GAME: return "NETID_NEW_GAME";
-    case NETID_TOURNAMENT_END: return "NETID_TOURNAMENT_END";
-    case NETID_AD_STATS: return "NETID_AD_STATS";
-    case NETID_GAME_DATA: return "NETID_GAME_DATA";
-    case NETID_CHAT: return "NETID_CHAT";
-    case NETID_GAME_RESULT: return "NETID_GAME_RESULT";
-    case NETID_DOUBLE_STATE: return "NETID_DOUBLE_STATE";
-    case NETID_DRAW_STATE: return "NETID_DRAW_STATE";
-    default: return "unknown";
+    case NETID_EXIT_CODE:
+      return "NETID_EXIT_CODE";
+    case NETID_LOBBY_STATE:
+      return "NETID_LOBBY_STATE";
+    case NETID_NEXT_GAME:
+      return "NETID_NEXT_GAME";
+    case NETID_NEW_GAME:
+      return "NETID_NEW_GAME";
+    case NETID_TOURNAMENT_END:
+      return "NETID_TOURNAMENT_END";
+    case NETID_AD_STATS:
+      return "NETID_AD_STATS";
+    case NETID_GAME_DATA:
+      return "NETID_GAME_DATA";
+    case NETID_CHAT:
+      return "NETID_CHAT";
+    case NETID_GAME_RESULT:
+      return "NETID_GAME_RESULT";
+    case NETID_DOUBLE_STATE:
+      return "NETID_DOUBLE_STATE";
+    case NETID_DRAW_STATE:
+      return "NETID_DRAW_STATE";
+    default:
+      return "unknown";
   }
 }
 
@@ -56,21 +68,21 @@ static std::string Words(ByteSpan body) {
 }
 
 static std::string ChatJson(ByteSpan body) {
-  if (!DecodeChat(body)) return Hex(body);
+  if (!DecodeChat(body, body.size())) return Hex(body);
   const std::string strAll(body.begin(), body.end());
   const size_t nNul = strAll.find('\0');
   const std::string strText = strAll.substr(nNul + 1, strAll.find('\0', nNul + 1) - nNul - 1);
-  return "{\"name\":" + JsonString(strAll.substr(0, nNul)) + ",\"text\":" +
-         JsonString(strText) + "}";
+  return "{\"name\":" + JsonString(strAll.substr(0, nNul)) + ",\"text\":" + JsonString(strText) +
+         "}";
 }
 
 static std::string ResultJson(ByteSpan body) {
   if (body.size() != GAME_RESULT_BODY_SIZE) return Hex(body);
   const GameResultBody r = DecodeGameResult(body);
-  return "{\"winner\":" + std::to_string(r.nWinner) + ",\"reason\":" +
-         std::to_string(r.nReason) + ",\"offer\":" + std::to_string(r.nNextGameOffer) +
-         ",\"stake\":" + std::to_string(r.nNextGameStake) + ",\"double\":" +
-         std::to_string(r.nNextDoubleState) + "}";
+  return "{\"winner\":" + std::to_string(r.nWinner) + ",\"reason\":" + std::to_string(r.nReason) +
+         ",\"offer\":" + std::to_string(r.nNextGameOffer) +
+         ",\"stake\":" + std::to_string(r.nNextGameStake) +
+         ",\"double\":" + std::to_string(r.nNextDoubleState) + "}";
 }
 
 std::string DecodeBodyJson(uint32_t nId, ByteSpan body) {

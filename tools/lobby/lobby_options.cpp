@@ -18,7 +18,7 @@ bool ParseNumber(const std::string& strText, uint32_t& nValue) {
   return true;
 }
 
-bool ParseAdCells(const std::string& strText, std::vector<AdCell>& vecCells) {
+bool ParseAdCells(const std::string& strText, std::vector<AdCellInfo>& vecCells) {
   std::stringstream stream(strText);
   std::string strCell;
   while (std::getline(stream, strCell, ',')) {
@@ -27,8 +27,8 @@ bool ParseAdCells(const std::string& strText, std::vector<AdCell>& vecCells) {
     std::string strPart;
     for (uint32_t& nPart : arrParts)
       if (!std::getline(cell, strPart, ':') || !ParseNumber(strPart, nPart)) return false;
-    vecCells.push_back({arrParts[0], static_cast<uint16_t>(arrParts[1]),
-                        static_cast<uint16_t>(arrParts[2])});
+    vecCells.push_back(
+        {arrParts[0], static_cast<uint16_t>(arrParts[1]), static_cast<uint16_t>(arrParts[2])});
   }
   return true;
 }
@@ -47,8 +47,7 @@ const std::map<std::string, NumberSetter>& NumberOptions() {
       {"--seconds", [](LobbyOptions& o, uint32_t n) { o.record.nSecondsPerGame = uint16_t(n); }},
       {"--double", [](LobbyOptions& o, uint32_t n) { o.record.nDoubleState = n; }},
       {"--tournament-level", [](LobbyOptions& o, uint32_t n) { o.record.nTournamentLevel = n; }},
-      {"--tournament-levels",
-       [](LobbyOptions& o, uint32_t n) { o.record.nTournamentLevels = n; }},
+      {"--tournament-levels", [](LobbyOptions& o, uint32_t n) { o.record.nTournamentLevels = n; }},
       {"--game-id", [](LobbyOptions& o, uint32_t n) { o.record.nGameId = n; }},
       {"--deadline-ms", [](LobbyOptions& o, uint32_t n) { o.nDeadlineMs = n; }},
       {"--next-game-seed", [](LobbyOptions& o, uint32_t n) { o.nNextGameSeed = n; }},
@@ -59,32 +58,50 @@ const std::map<std::string, NumberSetter>& NumberOptions() {
 // Options with a text value; result false for an unknown option.
 bool SetTextOption(LobbyOptions& o, const std::string& strName, const std::string& strValue,
                    std::string& strWatcher) {
-  if (strName == "--client") o.vecClients.push_back(strValue);
-  else if (strName == "--key") o.strKey = strValue;
-  else if (strName == "--script") o.strScript = strValue;
-  else if (strName == "--log") o.strLog = strValue;
-  else if (strName == "--name0") SetupRecord::SetName(o.record.szSide0Name, strValue);
-  else if (strName == "--name1") SetupRecord::SetName(o.record.szSide1Name, strValue);
-  else if (strName == "--watcher-name") strWatcher = strValue;
-  else return false;
+  if (strName == "--client")
+    o.vecClients.push_back(strValue);
+  else if (strName == "--key")
+    o.strKey = strValue;
+  else if (strName == "--script")
+    o.strScript = strValue;
+  else if (strName == "--log")
+    o.strLog = strValue;
+  else if (strName == "--name0")
+    SetupRecord::SetName(o.record.szSide0Name, strValue);
+  else if (strName == "--name1")
+    SetupRecord::SetName(o.record.szSide1Name, strValue);
+  else if (strName == "--watcher-name")
+    strWatcher = strValue;
+  else
+    return false;
   return true;
 }
 
 bool SetFlag(LobbyOptions& o, const std::string& strName) {
-  if (strName == "--relay") o.bRelay = true;
-  else if (strName == "--watcher") o.bWatcher = true;
-  else if (strName == "--no-key") o.bNoKey = true;
-  else if (strName == "--no-window") o.bNoWindow = true;
-  else if (strName == "--no-mapping") o.bNoMapping = true;
-  else return false;
+  if (strName == "--relay")
+    o.bRelay = true;
+  else if (strName == "--watcher")
+    o.bWatcher = true;
+  else if (strName == "--no-key")
+    o.bNoKey = true;
+  else if (strName == "--no-window")
+    o.bNoWindow = true;
+  else if (strName == "--no-mapping")
+    o.bNoMapping = true;
+  else
+    return false;
   return true;
 }
 
 bool CheckOptions(const LobbyOptions& o, std::string& strError) {
-  if (o.vecClients.empty()) strError = "no --client given";
-  else if (o.bRelay && o.vecClients.size() > 2) strError = "--relay takes one or two clients";
-  else if (!o.bRelay && o.vecClients.size() > 1) strError = "two clients need --relay";
-  else if (o.strKey.size() > MAX_SESSION_KEY_BYTES - 8) strError = "--key is too long";
+  if (o.vecClients.empty())
+    strError = "no --client given";
+  else if (o.bRelay && o.vecClients.size() > 2)
+    strError = "--relay takes one or two clients";
+  else if (!o.bRelay && o.vecClients.size() > 1)
+    strError = "two clients need --relay";
+  else if (o.strKey.size() > MAX_SESSION_KEY_BYTES - 8)
+    strError = "--key is too long";
   return strError.empty();
 }
 

@@ -6,13 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/adblock/ad_cell_list.h"
 #include "engine/setup/setup_record.h"
-
-struct AdCell {
-  uint32_t nCellId = 0;
-  uint16_t nGroup = 0;
-  uint16_t nKind = 0;
-};
 
 struct LobbyOptions {
   std::vector<std::string> vecClients;  // one program, or two playing each other
@@ -25,10 +20,10 @@ struct LobbyOptions {
   std::string strScript;                // scripted peer
   std::string strLog;                   // JSON lines; standard output when empty
   uint32_t nDeadlineMs = 60000;
-  std::vector<AdCell> vecAdCells;
+  std::vector<AdCellInfo> vecAdCells;
   bool bAdCells = false;
   std::optional<uint32_t> nNextGameSeed;
-  SetupRecord record;                   // the first client's view
+  SetupRecord record;  // the first client's view
 };
 
 // Result: the options, or nothing with strError set.

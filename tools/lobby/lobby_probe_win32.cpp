@@ -16,7 +16,7 @@ namespace {
 
 constexpr uint32_t PROBE_EXIT_CODE = 0xC0DE0001;
 constexpr uint32_t PROBE_REPORT = 250;
-constexpr DWORD PROBE_LIFETIME_MS = 6000;
+constexpr DWORD PROBE_LIFETIME_MS = 120000;
 
 class EchoSession : public LobbySession {
  public:
@@ -39,8 +39,7 @@ class EchoSession : public LobbySession {
     Echo("Move " + std::string(v.begin(), v.end()));
   }
   void OnChatLine(const std::string& s) override { Echo("Chat " + s); }
-  void GameOver(uint32_t nWinner, uint32_t nReason, bool, uint32_t, uint32_t,
-                uint32_t) override {
+  void GameOver(uint32_t nWinner, uint32_t nReason, bool, uint32_t, uint32_t, uint32_t) override {
     Echo("GameOver " + std::to_string(nWinner) + " " + std::to_string(nReason));
   }
   void OnDoubleState(uint32_t n) override { Echo("Double " + std::to_string(n)); }

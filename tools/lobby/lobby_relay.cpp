@@ -25,10 +25,12 @@ std::vector<Outgoing> RelayRules::OnReceived(int nFrom, uint32_t nId, ByteSpan b
     case NETID_CHAT:
     case NETID_DOUBLE_STATE:
     case NETID_DRAW_STATE:
-    case NETID_GAME_RESULT:
       // A watcher's chat goes to the players; a watcher sends nothing else.
       if (nFrom == CLIENT_WATCHER && nId != NETID_CHAT) break;
       for (int nTo : Others(nFrom)) vecOut.push_back({nTo, nId, vecBody});
+      break;
+    case NETID_GAME_RESULT:
+      if (nFrom != CLIENT_WATCHER) vecOut = OnGameResult(nFrom, vecBody);
       break;
     case NETID_NEXT_GAME:
       if (nFrom != CLIENT_WATCHER) vecOut = OnNextGameAnswer(nFrom, body);
@@ -36,6 +38,26 @@ std::vector<Outgoing> RelayRules::OnReceived(int nFrom, uint32_t nId, ByteSpan b
     default:
       break;
   }
+  return vecOut;
+}
+
+// A relayed game's first result is the notice for every client, the reporter included:
+// its game-over window waits for it. The winner keeps the reporter's seat bit, so each
+// receiver decodes it into its own seats. Both players report an end they both see (a
+// mate, a draw by the rules), so later reports of the same game are not passed on: a client
+// handles at most two notices, its own report counting as one. Without a relay the
+// lobby's script answers the one player; only the watcher hears of the result here.
+std::vector<Outgoing> RelayRules::OnGameResult(int nFrom, const Bytes& vecBody) {
+  std::vector<Outgoing> vecOut;
+  if (!m_bRelay) {
+    for (int nTo : Others(nFrom)) vecOut.push_back({nTo, NETID_GAME_RESULT, vecBody});
+    return vecOut;
+  }
+  if (m_bResultSent) return vecOut;
+  m_bResultSent = true;
+  std::vector<int> vecTo = Players();
+  if (m_bWatcher) vecTo.push_back(CLIENT_WATCHER);
+  for (int nTo : vecTo) vecOut.push_back({nTo, NETID_GAME_RESULT, vecBody});
   return vecOut;
 }
 
@@ -58,5 +80,6 @@ std::vector<Outgoing> RelayRules::OnNextGameAnswer(int nFrom, ByteSpan body) {
   for (int nTo : vecTo)
     vecOut.push_back({nTo, NETID_NEXT_GAME, EncodeU32Body(bAllYes ? *m_nNextGameSeed : 0)});
   m_arrAnswers[0] = m_arrAnswers[1] = -1;
+  if (bAllYes) m_bResultSent = false;  // the next game ends with a notice of its own
   return vecOut;
 }

@@ -1,16 +1,20 @@
 """Runs the substitute lobby under the test run's Wine environment and reads its log.
 
-Used by the end-to-end tests: each returns the lobby's JSON lines as dictionaries."""
+Used by the end-to-end tests: each returns the lobby's JSON lines as dictionaries. Nothing
+happens on import: the Wine environment is asked of the harness on first use."""
+import functools
 import json
 import os
 import re
 import shutil
 import subprocess
 import sys
+import threading
 import time
 
 
-def wine_env():
+@functools.cache
+def _harness_env():
     harness = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
     out = subprocess.run([harness, "env", os.environ["LUDO_WINE_STATE"]], check=True,
                          capture_output=True, text=True).stdout
@@ -21,40 +25,77 @@ def wine_env():
     return env
 
 
-ENV = wine_env()
+def wine_env():
+    """The test run's Wine environment (prefix, display, sound), a fresh copy each call."""
+    return dict(_harness_env())
 
 
 def windows_path(path):
-    return subprocess.run(["winepath", "-w", path], env=ENV, check=True, capture_output=True,
+    """The path as the prefix's programs see it. Wine maps drive Z: to the root: there the
+    name follows at once (winepath starts Wine, seconds a call on a loaded machine)."""
+    drive = os.path.join(wine_env().get("WINEPREFIX", ""), "dosdevices", "z:")
+    if os.path.isabs(path) and os.path.islink(drive) and os.readlink(drive) == "/":
+        return "Z:" + os.path.abspath(path).replace("/", "\\")
+    return subprocess.run(["winepath", "-w", path], env=wine_env(), check=True, capture_output=True,
                           text=True).stdout.strip()
 
 
 SETTINGS = r"HKLM\Software\Korvane\Ludomira\Settings"
 
 
-_low_memory_reset = []
-
-
+@functools.cache
 def reset_low_memory():
     """A client starts in low-memory mode while D3DLowMemory is 1 or more, and there a
     missing resource only shows in the trace; a start that failed in this prefix may have
     left it set. A test's first start_lobby writes 0 (once: a Wine program is slow to
     start, and no test sets it)."""
-    if not _low_memory_reset:
-        subprocess.run(["wine", "reg", "add", SETTINGS, "/v", "D3DLowMemory", "/t", "REG_DWORD",
-                        "/d", "0", "/f"], env=ENV, check=True, capture_output=True)
-        _low_memory_reset.append(True)
+    subprocess.run(["wine", "reg", "add", SETTINGS, "/v", "D3DLowMemory", "/t", "REG_DWORD",
+                    "/d", "0", "/f"], env=wine_env(), check=True, capture_output=True)
 
 
 def start_lobby(args, env=None):
     reset_low_memory()
     lobby = os.path.join(os.environ["LUDO_BUILD"], "tools", "lobby", "lobby.exe")
-    return subprocess.Popen(["wine", lobby] + args, env=env or ENV, stdout=subprocess.PIPE,
+    return subprocess.Popen(["wine", lobby] + args, env=env or wine_env(), stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True)
 
 
+def follow(process):
+    """Reads the lobby's log as it is written, so a test can wait on what has happened so
+    far (wait_log) instead of on the clock; finish then returns the whole log."""
+    process.ludo_log = []
+
+    def read():
+        for line in process.stdout:
+            if line.startswith("{"):
+                process.ludo_log.append(json.loads(line))
+
+    process.ludo_reader = threading.Thread(target=read, daemon=True)
+    process.ludo_reader.start()
+    return process
+
+
+def wait_log(process, condition, seconds):
+    """Waits until condition(log so far) holds, the lobby ends or the time is up; whether
+    the condition held."""
+    started = time.monotonic()
+    while time.monotonic() - started < seconds and process.poll() is None:
+        if condition(list(process.ludo_log)):
+            return True
+        time.sleep(0.2)
+    return condition(list(process.ludo_log))
+
+
+# A guard only: the lobby ends at its own deadline, which a test sets on what it waits for.
+FINISH_GUARD_S = 600
+
+
 def finish(process):
-    out, _ = process.communicate(timeout=90)
+    if hasattr(process, "ludo_reader"):
+        process.wait(timeout=FINISH_GUARD_S)
+        process.ludo_reader.join(timeout=10)
+        return list(process.ludo_log)
+    out, _ = process.communicate(timeout=FINISH_GUARD_S)
     return [json.loads(line) for line in out.splitlines() if line.startswith("{")]
 
 
@@ -81,7 +122,7 @@ def reports(log, client):
 def close_client_window(program="Tabulon.exe"):
     """The player closes the client's window: Wine's taskkill without /f sends its top-level
     windows the close message, as the title bar does."""
-    subprocess.run(["wine", "taskkill", "/im", program], env=ENV, stdout=subprocess.DEVNULL,
+    subprocess.run(["wine", "taskkill", "/im", program], env=wine_env(), stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
 
 
@@ -104,11 +145,15 @@ def prepare_tabulon_folder():
         shutil.copytree(os.path.join(build, "BuilderData"), os.path.join(folder, "BuilderData"))
 
 
+ROOM_WINDOW = "Ludomira Billiards"  # the render window's title
+MIN_ROOM_COLOURS = 1000  # a splash or a cleared frame has a few dozen, the textured room thousands
+
+
 def client_window_box(name="Ludomira"):
     """The client's render window on the virtual display (left, top, right, bottom), or
     None while no window of that name is shown."""
     out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name,
-                          "getwindowgeometry"], env=ENV, capture_output=True, text=True).stdout
+                          "getwindowgeometry"], env=wine_env(), capture_output=True, text=True).stdout
     position = re.search(r"Position: (\d+),(\d+)", out)
     size = re.search(r"Geometry: (\d+)x(\d+)", out)
     if not position or not size:
@@ -117,24 +162,49 @@ def client_window_box(name="Ludomira"):
     return x, y, x + int(size.group(1)), y + int(size.group(2))
 
 
+def window_shot(path, box):
+    """A screenshot of the display cut to box, kept at path."""
+    from PIL import Image
+    harness = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
+    subprocess.run([harness, "shot", os.environ["LUDO_WINE_STATE"], path], check=True,
+                   stdout=subprocess.DEVNULL)
+    image = Image.open(path).convert("RGB").crop(box)
+    image.save(path)
+    return image
+
+
+def colour_count(image):
+    # As many slots as pixels: enough for every colour, and far quicker than 1 << 24.
+    return len(image.getcolors(image.width * image.height))
+
+
+def wait_for_room(shot_path, seconds, title=ROOM_WINDOW, min_colours=MIN_ROOM_COLOURS):
+    """Screenshots of the window called title, once a second, until one shows the room:
+    (box, picture), or (None, None) when the time is up. The last one stays at shot_path."""
+    started = time.monotonic()
+    while time.monotonic() - started < seconds:
+        time.sleep(1)
+        box = client_window_box(title)
+        if box is None:
+            continue
+        image = window_shot(shot_path, box)
+        if colour_count(image) >= min_colours:
+            return box, image
+    return None, None
+
+
 def wait_for_colours(shot_path, min_colours, seconds):
     """Screenshots of the client's window, once a second, until one holds at least
     min_colours colours (a splash or a cleared frame has a few dozen, the textured room
     thousands) or the time is up; the number of colours in the last one. Only the window
     counts: nothing else on the display can make up the colours."""
-    from PIL import Image
-    harness = os.path.join(os.environ["LUDO_TOOLS"], "wine", "harness")
     colours, started = 0, time.monotonic()
     while time.monotonic() - started < seconds and colours < min_colours:
         time.sleep(1)
         box = client_window_box()
         if box is None:
             continue
-        subprocess.run([harness, "shot", os.environ["LUDO_WINE_STATE"], shot_path], check=True,
-                       stdout=subprocess.DEVNULL)
-        image = Image.open(shot_path).convert("RGB").crop(box)
-        image.save(shot_path)
-        colours = len(image.getcolors(image.width * image.height))
+        colours = colour_count(window_shot(shot_path, box))
         print(f"{time.monotonic() - started:.1f} s: {colours} colours in the window {box}")
     return colours
 

@@ -36,8 +36,8 @@ std::string Upper(std::string str);
 
 // Loading, in probe_loaders_win32.cpp. strBuilder ends with '/'.
 ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice, const std::string& strPath, Report& report);
-void CheckEffect(ID3DXEffect* pEffect, const EffectSet& set, const std::vector<manifest::Entry>& arrEntries,
-                 Report& report);
+void CheckEffect(ID3DXEffect* pEffect, const EffectSet& set,
+                 const std::vector<manifest::Entry>& arrEntries, Report& report);
 void CheckResourcesFromFiles(IDirect3DDevice9* pDevice, const std::string& strBuilder,
                              const std::vector<manifest::Entry>& arrEntries, Report& report);
 void CheckMesh(ID3DXMesh* pMesh, const manifest::Entry& entry, Report& report);
@@ -47,15 +47,17 @@ extern IDirectSound8* g_pSound;  // null: waves are only checked, not loaded
 
 // Libraries, in probe_library_win32.cpp: builds resources.dat, resources2.dat,
 // resources8.dat and sounds.dat in strWorkDir from the templates and loads from them.
-void CheckLibraries(IDirect3DDevice9* pDevice, const std::string& strBuilder, const std::string& strWorkDir,
-                    const std::vector<manifest::Entry>& arrEntries, Report& report);
+void CheckLibraries(IDirect3DDevice9* pDevice, const std::string& strBuilder,
+                    const std::string& strWorkDir, const std::vector<manifest::Entry>& arrEntries,
+                    Report& report);
 
 // The test scene, in probe_scene_win32.cpp.
 // A texture by the name its effect describes it under (null when it did not load).
 using TextureSource = std::function<IDirect3DTexture9*(const std::string&)>;
 
 // Draws interface elements over the scene with the effect's interface technique.
-void DrawInterface(IDirect3DDevice9* pDevice, ID3DXEffect* pEffect, const TextureSource& texture, Report& report);
+void DrawInterface(IDirect3DDevice9* pDevice, ID3DXEffect* pEffect, const TextureSource& texture,
+                   Report& report);
 
 bool DrawScene(IDirect3DDevice9* pDevice, ID3DXEffect* pEffect, const std::string& strBuilder,
                const std::string& strSceneFile, const std::string& strShot, Report& report);

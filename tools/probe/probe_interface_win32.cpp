@@ -21,7 +21,8 @@ struct Cell {
   float cellW, cellH;  // 0: the cell is stretched over the quad
 };
 
-void DrawCell(IDirect3DDevice9* pDevice, IDirect3DTexture9* pTexture, const Cell& c, D3DCOLOR colour) {
+void DrawCell(IDirect3DDevice9* pDevice, IDirect3DTexture9* pTexture, const Cell& c,
+              D3DCOLOR colour) {
   const float du = (c.cellW > 0 ? c.w / c.cellW : 1.0f) / c.nCells, u0 = c.nCell * du;
   const float dv = c.cellH > 0 ? c.h / c.cellH : 1.0f;
   const UIVertex quad[4] = {{c.x - 0.5f, c.y - 0.5f, 0, 1, colour, u0, 0},
@@ -33,7 +34,8 @@ void DrawCell(IDirect3DDevice9* pDevice, IDirect3DTexture9* pTexture, const Cell
 }
 
 // A window of cols x rows 16-pixel cells: frame tiles around a titled background.
-void DrawWindow(IDirect3DDevice9* pDevice, const TextureSource& texture, float x, float y, int cols, int rows) {
+void DrawWindow(IDirect3DDevice9* pDevice, const TextureSource& texture, float x, float y, int cols,
+                int rows) {
   IDirect3DTexture9* pFrame = texture("txtr_gui_wnd_frame");
   IDirect3DTexture9* pFill = texture("txtr_gui_wnd_fillbgr");
   for (int r = 0; r < rows; ++r) {
@@ -41,9 +43,12 @@ void DrawWindow(IDirect3DDevice9* pDevice, const TextureSource& texture, float x
       const Cell at = {x + 16.0f * c, y + 16.0f * r, 16, 16, 8, 0, 0, 0};
       const bool bLeft = c == 0, bRight = c == cols - 1, bTop = r == 0, bBottom = r == rows - 1;
       int nTile = -1;
-      if (bTop) nTile = bLeft ? 0 : bRight ? 2 : 1;
-      else if (bBottom) nTile = bLeft ? 5 : bRight ? 7 : 6;
-      else if (bLeft || bRight) nTile = bLeft ? 3 : 4;
+      if (bTop)
+        nTile = bLeft ? 0 : bRight ? 2 : 1;
+      else if (bBottom)
+        nTile = bLeft ? 5 : bRight ? 7 : 6;
+      else if (bLeft || bRight)
+        nTile = bLeft ? 3 : 4;
       if (nTile >= 0) {
         DrawCell(pDevice, pFrame, {at.x, at.y, 16, 16, 8, nTile, 0, 0}, 0xE6FFFFFF);
       } else {
@@ -56,7 +61,8 @@ void DrawWindow(IDirect3DDevice9* pDevice, const TextureSource& texture, float x
 
 }  // namespace
 
-void DrawInterface(IDirect3DDevice9* pDevice, ID3DXEffect* pEffect, const TextureSource& texture, Report& report) {
+void DrawInterface(IDirect3DDevice9* pDevice, ID3DXEffect* pEffect, const TextureSource& texture,
+                   Report& report) {
   D3DXHANDLE hTech = pEffect->GetTechniqueByName("RenderUIElement");
   if (!report.Check(hTech != nullptr, "technique RenderUIElement")) return;
   UINT nPasses = 0;
@@ -69,9 +75,16 @@ void DrawInterface(IDirect3DDevice9* pDevice, ID3DXEffect* pEffect, const Textur
   DrawCell(pDevice, texture("txtr_gui_icon_help"), {56, 140, 32, 32, 1, 0, 32, 32}, 0xFFFFFFFF);
   DrawCell(pDevice, texture("txtr_gui_menu_button"), {88, 140, 128, 32, 1, 0, 0, 0}, 0xFFFFFFFF);
   for (int k = 0; k < 8; ++k)
-    DrawCell(pDevice, texture("txtr_gui_smile_face"), {40 + 22.0f * k, 180, 20, 20, 8, k, 0, 0}, 0xFFFFFFFF);
+    DrawCell(pDevice, texture("txtr_gui_smile_face"), {40 + 22.0f * k, 180, 20, 20, 8, k, 0, 0},
+             0xFFFFFFFF);
   for (int k = 0; k < 4; ++k)
-    DrawCell(pDevice, texture("txtr_gui_info_panel"), {260 + 32.0f * k, 24, 32, 32, 16, k == 0 ? 14 : k == 3 ? 2 : 1, 0, 0}, 0xAFFFFFFF);
+    DrawCell(pDevice, texture("txtr_gui_info_panel"),
+             {260 + 32.0f * k, 24, 32, 32, 16,
+              k == 0   ? 14
+              : k == 3 ? 2
+                       : 1,
+              0, 0},
+             0xAFFFFFFF);
   pEffect->EndPass();
   pEffect->End();
 }

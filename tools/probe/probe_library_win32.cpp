@@ -40,15 +40,18 @@ bool AddFiles(const Library& lib, std::vector<Library>& arrLibs, const std::stri
     if (&LibraryFor(arrLibs, strPath) != &lib) continue;
     arrKeep.push_back(ReadBytes(strRoot + strPath));
     const std::string strName = Upper("BuilderData/" + strPath);
-    report.Check(!arrKeep.back().empty() && UpdateResourceA(hUpdate, RT_RCDATA, strName.c_str(), 0, arrKeep.back().data(),
-                                                            static_cast<DWORD>(arrKeep.back().size())), "add " + strPath);
+    report.Check(!arrKeep.back().empty() &&
+                     UpdateResourceA(hUpdate, RT_RCDATA, strName.c_str(), 0, arrKeep.back().data(),
+                                     static_cast<DWORD>(arrKeep.back().size())),
+                 "add " + strPath);
   }
   return report.Check(EndUpdateResourceA(hUpdate, FALSE), "commit " + lib.strFile);
 }
 
 // Every file the effect and the list name: the effects, described textures, meshes.
 std::vector<std::string> SourceFiles(IDirect3DDevice9* pDevice, const std::string& strBuilder,
-                                     const std::vector<manifest::Entry>& arrEntries, Report& report) {
+                                     const std::vector<manifest::Entry>& arrEntries,
+                                     Report& report) {
   std::vector<std::string> arrFiles;
   for (const EffectSet& set : EffectSets()) {
     arrFiles.push_back(set.strEffect);
@@ -57,7 +60,8 @@ std::vector<std::string> SourceFiles(IDirect3DDevice9* pDevice, const std::strin
       if (!pEffect || !InSet(entry, set) || entry.strKind != "texture") continue;
       LPCSTR sz = nullptr;
       D3DXHANDLE hParam = pEffect->GetParameterByName(nullptr, entry.strName.c_str());
-      if (hParam && SUCCEEDED(pEffect->GetString(pEffect->GetAnnotationByName(hParam, "file"), &sz)) && sz)
+      if (hParam &&
+          SUCCEEDED(pEffect->GetString(pEffect->GetAnnotationByName(hParam, "file"), &sz)) && sz)
         arrFiles.push_back(sz);
     }
     if (pEffect) pEffect->Release();
@@ -73,8 +77,9 @@ void LoadFromLibrary(IDirect3DDevice9* pDevice, const Library& lib, const std::s
   const std::string strExt = strPath.substr(strPath.rfind('.'));
   if (strExt == ".fx") {
     ID3DXEffect* pEffect = nullptr;
-    HRESULT hr = D3DXCreateEffectFromResourceA(pDevice, lib.hModule, strName.c_str(), nullptr, nullptr,
-                                               D3DXFX_NOT_CLONEABLE, nullptr, &pEffect, nullptr);
+    HRESULT hr =
+        D3DXCreateEffectFromResourceA(pDevice, lib.hModule, strName.c_str(), nullptr, nullptr,
+                                      D3DXFX_NOT_CLONEABLE, nullptr, &pEffect, nullptr);
     if (report.Check(SUCCEEDED(hr), "library effect " + strName)) {
       for (const EffectSet& set : EffectSets())
         if (set.strEffect == strPath) CheckEffect(pEffect, set, arrEntries, report);
@@ -82,30 +87,36 @@ void LoadFromLibrary(IDirect3DDevice9* pDevice, const Library& lib, const std::s
     }
   } else if (strExt == ".x") {
     ID3DXMesh* pMesh = nullptr;
-    HRESULT hr = D3DXLoadMeshFromXResource(lib.hModule, strName.c_str(), MAKEINTRESOURCEA(10), D3DXMESH_MANAGED,
-                                           pDevice, nullptr, nullptr, nullptr, nullptr, &pMesh);
+    HRESULT hr = D3DXLoadMeshFromXResource(lib.hModule, strName.c_str(), MAKEINTRESOURCEA(10),
+                                           D3DXMESH_MANAGED, pDevice, nullptr, nullptr, nullptr,
+                                           nullptr, &pMesh);
     if (!report.Check(SUCCEEDED(hr) && pMesh, "library mesh " + strName)) return;
     for (const manifest::Entry& entry : arrEntries)
-      if (entry.strKind == "mesh" && MeshFile(entry.strName) == strPath) CheckMesh(pMesh, entry, report);
+      if (entry.strKind == "mesh" && MeshFile(entry.strName) == strPath)
+        CheckMesh(pMesh, entry, report);
     pMesh->Release();
   } else {
     IDirect3DTexture9* pTexture = nullptr;
-    HRESULT hr = D3DXCreateTextureFromResourceExA(pDevice, lib.hModule, strName.c_str(), D3DX_DEFAULT, D3DX_DEFAULT, 0,
-                                                  0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_DEFAULT, 0,
-                                                  nullptr, nullptr, &pTexture);
+    HRESULT hr = D3DXCreateTextureFromResourceExA(
+        pDevice, lib.hModule, strName.c_str(), D3DX_DEFAULT, D3DX_DEFAULT, 0, 0, D3DFMT_UNKNOWN,
+        D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_DEFAULT, 0, nullptr, nullptr, &pTexture);
     if (report.Check(SUCCEEDED(hr), "library texture " + strName)) pTexture->Release();
   }
 }
 
-void CheckSoundLibrary(const std::string& strBuilder, const std::string& strWorkDir, Report& report) {
+void CheckSoundLibrary(const std::string& strBuilder, const std::string& strWorkDir,
+                       Report& report) {
   const std::string strLib = strWorkDir + "sounds.dat";
-  if (!report.Check(CopyFileA((strBuilder + "Sounds/sounds.dat").c_str(), strLib.c_str(), FALSE), "copy sound template"))
+  if (!report.Check(CopyFileA((strBuilder + "Sounds/sounds.dat").c_str(), strLib.c_str(), FALSE),
+                    "copy sound template"))
     return;
   HANDLE hUpdate = BeginUpdateResourceA(strLib.c_str(), FALSE);
   std::vector<std::string> arrWaves;
-  for (const char* szName : SOUND_NAMES) arrWaves.push_back(ReadBytes(strBuilder + "Sounds/" + szName + ".wav"));
+  for (const char* szName : SOUND_NAMES)
+    arrWaves.push_back(ReadBytes(strBuilder + "Sounds/" + szName + ".wav"));
   for (size_t i = 0; hUpdate && i < arrWaves.size(); ++i)
-    UpdateResourceA(hUpdate, RT_RCDATA, MAKEINTRESOURCEA(i + 1), 0, arrWaves[i].data(), static_cast<DWORD>(arrWaves[i].size()));
+    UpdateResourceA(hUpdate, RT_RCDATA, MAKEINTRESOURCEA(i + 1), 0, arrWaves[i].data(),
+                    static_cast<DWORD>(arrWaves[i].size()));
   report.Check(hUpdate && EndUpdateResourceA(hUpdate, FALSE), "sound library written");
   HMODULE hModule = LoadLibraryExA(strLib.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!report.Check(hModule != nullptr, "sound library opens")) return;
@@ -114,24 +125,29 @@ void CheckSoundLibrary(const std::string& strBuilder, const std::string& strWork
     HGLOBAL hData = hRes ? LoadResource(hModule, hRes) : nullptr;
     const void* pData = hData ? LockResource(hData) : nullptr;
     if (report.Check(pData != nullptr, "sound resource " + std::to_string(nId)))
-      CheckWave(pData, SizeofResource(hModule, hRes), std::string("library wave ") + SOUND_NAMES[nId - 1], report);
+      CheckWave(pData, SizeofResource(hModule, hRes),
+                std::string("library wave ") + SOUND_NAMES[nId - 1], report);
   }
   FreeLibrary(hModule);
 }
 
 }  // namespace
 
-void CheckLibraries(IDirect3DDevice9* pDevice, const std::string& strBuilder, const std::string& strWorkDir,
-                    const std::vector<manifest::Entry>& arrEntries, Report& report) {
+void CheckLibraries(IDirect3DDevice9* pDevice, const std::string& strBuilder,
+                    const std::string& strWorkDir, const std::vector<manifest::Entry>& arrEntries,
+                    Report& report) {
   std::vector<Library> arrLibs = {{strWorkDir + "resources.dat", ""},
                                   {strWorkDir + "resources2.dat", "BoardGames"},
                                   {strWorkDir + "resources8.dat", "Backgammon"}};
   for (Library& lib : arrLibs)
-    report.Check(CopyFileA((strBuilder + "resources_empty.dat").c_str(), lib.strFile.c_str(), FALSE), "copy template to " + lib.strFile);
+    report.Check(
+        CopyFileA((strBuilder + "resources_empty.dat").c_str(), lib.strFile.c_str(), FALSE),
+        "copy template to " + lib.strFile);
   const std::vector<std::string> arrFiles = SourceFiles(pDevice, strBuilder, arrEntries, report);
   for (const Library& lib : arrLibs) AddFiles(lib, arrLibs, strBuilder, arrFiles, report);
   for (Library& lib : arrLibs)
-    report.Check((lib.hModule = LoadLibraryExA(lib.strFile.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) != nullptr,
+    report.Check((lib.hModule = LoadLibraryExA(lib.strFile.c_str(), nullptr,
+                                               LOAD_LIBRARY_AS_DATAFILE)) != nullptr,
                  "open " + lib.strFile);
   for (const std::string& strPath : arrFiles) {
     const Library& lib = LibraryFor(arrLibs, strPath);

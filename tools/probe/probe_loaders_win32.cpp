@@ -6,16 +6,17 @@
 
 namespace probe {
 
-const char* const SOUND_NAMES[18] = {
-    "BALL_HIT_BALL_1", "BALL_HIT_BALL_2", "BALL_CUSHION", "DROP_INTO_POCKET_1", "DROP_INTO_POCKET_2",
-    "HIT_CUE_BALL_1", "HIT_CUE_BALL_2", "PLACE_BALL_ON_TABLE", "BALL_GROUP_1", "BALL_GROUP_2",
-    "BALL_GROUP_3", "BALL_GROUP_4", "SHUFFLE_RACK", "CLOCK_TICKS", "SHOT_TIMEOUT", "CHAT_MESSAGE",
-    "FOUL_NOTIFY", "CUE_CHALKING"};
+const char* const SOUND_NAMES[18] = {"BALL_HIT_BALL_1",    "BALL_HIT_BALL_2",     "BALL_CUSHION",
+                                     "DROP_INTO_POCKET_1", "DROP_INTO_POCKET_2",  "HIT_CUE_BALL_1",
+                                     "HIT_CUE_BALL_2",     "PLACE_BALL_ON_TABLE", "BALL_GROUP_1",
+                                     "BALL_GROUP_2",       "BALL_GROUP_3",        "BALL_GROUP_4",
+                                     "SHUFFLE_RACK",       "CLOCK_TICKS",         "SHOT_TIMEOUT",
+                                     "CHAT_MESSAGE",       "FOUL_NOTIFY",         "CUE_CHALKING"};
 
 ID3DXEffect* LoadEffectFile(IDirect3DDevice9* pDevice, const std::string& strPath, Report& report) {
   ID3DXEffect* pEffect = nullptr;
-  HRESULT hr = D3DXCreateEffectFromFileA(pDevice, strPath.c_str(), nullptr, nullptr, D3DXFX_NOT_CLONEABLE,
-                                         nullptr, &pEffect, nullptr);
+  HRESULT hr = D3DXCreateEffectFromFileA(pDevice, strPath.c_str(), nullptr, nullptr,
+                                         D3DXFX_NOT_CLONEABLE, nullptr, &pEffect, nullptr);
   report.Check(SUCCEEDED(hr) && pEffect, "effect " + strPath);
   return pEffect;
 }
@@ -38,7 +39,8 @@ void CheckTechnique(ID3DXEffect* pEffect, const std::string& strName, Report& re
   D3DXHANDLE hTech = pEffect->GetTechniqueByName(strName.c_str());
   if (!report.Check(hTech != nullptr, "technique " + strName)) return;
   UINT nPasses = 0;
-  bool bOk = SUCCEEDED(pEffect->SetTechnique(hTech)) && SUCCEEDED(pEffect->Begin(&nPasses, 2)) && nPasses > 0;
+  bool bOk = SUCCEEDED(pEffect->SetTechnique(hTech)) && SUCCEEDED(pEffect->Begin(&nPasses, 2)) &&
+             nPasses > 0;
   if (bOk) {
     bOk = SUCCEEDED(pEffect->BeginPass(0)) && SUCCEEDED(pEffect->EndPass());
     pEffect->End();
@@ -48,17 +50,22 @@ void CheckTechnique(ID3DXEffect* pEffect, const std::string& strName, Report& re
 
 }  // namespace
 
-void CheckEffect(ID3DXEffect* pEffect, const EffectSet& set, const std::vector<manifest::Entry>& arrEntries,
-                 Report& report) {
+void CheckEffect(ID3DXEffect* pEffect, const EffectSet& set,
+                 const std::vector<manifest::Entry>& arrEntries, Report& report) {
   for (const manifest::Entry& entry : arrEntries) {
     if (!InSet(entry, set) || entry.strKind == "mesh") continue;
-    if (entry.strKind == "technique") { CheckTechnique(pEffect, entry.strName, report); continue; }
+    if (entry.strKind == "technique") {
+      CheckTechnique(pEffect, entry.strName, report);
+      continue;
+    }
     D3DXHANDLE hParam = pEffect->GetParameterByName(nullptr, entry.strName.c_str());
     if (!report.Check(hParam != nullptr, set.strEffect + " describes " + entry.strName)) continue;
     if (entry.strKind == "texture")
-      report.Check(!StringAnnotation(pEffect, hParam, "file").empty(), entry.strName + " has a file");
+      report.Check(!StringAnnotation(pEffect, hParam, "file").empty(),
+                   entry.strName + " has a file");
     else
-      report.Check(IntAnnotation(pEffect, hParam, "size") > 0 && !StringAnnotation(pEffect, hParam, "typeface").empty(),
+      report.Check(IntAnnotation(pEffect, hParam, "size") > 0 &&
+                       !StringAnnotation(pEffect, hParam, "typeface").empty(),
                    entry.strName + " has size and typeface");
   }
   D3DXHANDLE hCup = pEffect->GetParameterByName(nullptr, "Cup");
@@ -71,17 +78,20 @@ void CheckMesh(ID3DXMesh* pMesh, const manifest::Entry& entry, Report& report) {
   // with the sort alone, as its DrawSubset does on its own when the table is missing.
   std::vector<DWORD> arrAdjacency(pMesh->GetNumFaces() * 3);
   pMesh->GenerateAdjacency(0.0f, arrAdjacency.data());
-  if (FAILED(pMesh->OptimizeInplace(D3DXMESHOPT_ATTRSORT | D3DXMESHOPT_VERTEXCACHE, arrAdjacency.data(), nullptr,
-                                    nullptr, nullptr)))
-    report.Check(SUCCEEDED(pMesh->OptimizeInplace(D3DXMESHOPT_ATTRSORT, arrAdjacency.data(), nullptr, nullptr, nullptr)),
+  if (FAILED(pMesh->OptimizeInplace(D3DXMESHOPT_ATTRSORT | D3DXMESHOPT_VERTEXCACHE,
+                                    arrAdjacency.data(), nullptr, nullptr, nullptr)))
+    report.Check(SUCCEEDED(pMesh->OptimizeInplace(D3DXMESHOPT_ATTRSORT, arrAdjacency.data(),
+                                                  nullptr, nullptr, nullptr)),
                  entry.strName + " sorts by attribute");
   DWORD nAttributes = 0;
   pMesh->GetAttributeTable(nullptr, &nAttributes);
   report.Check(nAttributes == static_cast<DWORD>(entry.nSubsets),
-               entry.strName + " has " + std::to_string(entry.nSubsets) + " subsets (found " + std::to_string(nAttributes) + ")");
+               entry.strName + " has " + std::to_string(entry.nSubsets) + " subsets (found " +
+                   std::to_string(nAttributes) + ")");
   report.Check((pMesh->GetOptions() & D3DXMESH_32BIT) == 0, entry.strName + " has 16-bit indices");
   if (entry.bDummy)
-    report.Check(pMesh->GetNumVertices() == 4 && pMesh->GetNumFaces() == 2, entry.strName + " is a 4-vertex quad");
+    report.Check(pMesh->GetNumVertices() == 4 && pMesh->GetNumFaces() == 2,
+                 entry.strName + " is a 4-vertex quad");
 }
 
 IDirectSound8* g_pSound = nullptr;
@@ -93,8 +103,9 @@ void CheckWave(const void* pData, size_t nSize, const std::string& strWhat, Repo
   uint32_t nData = 0;
   if (nSize >= 44) std::memcpy(&nData, p + 40, 4);
   if (!report.Check(nSize >= 44 && !std::memcmp(p, "RIFF", 4) && !std::memcmp(p + 8, "WAVE", 4) &&
-                    !std::memcmp(p + 12, "fmt ", 4) && !std::memcmp(p + 36, "data", 4) &&
-                    44 + static_cast<size_t>(nData) <= nSize && nData > 0, strWhat + " is a 44-byte-header wave") ||
+                        !std::memcmp(p + 12, "fmt ", 4) && !std::memcmp(p + 36, "data", 4) &&
+                        44 + static_cast<size_t>(nData) <= nSize && nData > 0,
+                    strWhat + " is a 44-byte-header wave") ||
       !g_pSound)
     return;
   WAVEFORMATEX format = {};
@@ -129,9 +140,9 @@ void CheckResourcesFromFiles(IDirect3DDevice9* pDevice, const std::string& strBu
       D3DXHANDLE hAnno = hParam ? pEffect->GetAnnotationByName(hParam, "file") : nullptr;
       if (!hAnno || FAILED(pEffect->GetString(hAnno, &szFile))) continue;
       IDirect3DTexture9* pTexture = nullptr;
-      HRESULT hr = D3DXCreateTextureFromFileExA(pDevice, (strBuilder + szFile).c_str(), D3DX_DEFAULT, D3DX_DEFAULT, 0, 0,
-                                                D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_DEFAULT, 0,
-                                                nullptr, nullptr, &pTexture);
+      HRESULT hr = D3DXCreateTextureFromFileExA(
+          pDevice, (strBuilder + szFile).c_str(), D3DX_DEFAULT, D3DX_DEFAULT, 0, 0, D3DFMT_UNKNOWN,
+          D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_DEFAULT, 0, nullptr, nullptr, &pTexture);
       if (report.Check(SUCCEEDED(hr), "texture " + std::string(szFile))) pTexture->Release();
     }
     for (const manifest::Entry& entry : arrEntries) {
@@ -140,8 +151,9 @@ void CheckResourcesFromFiles(IDirect3DDevice9* pDevice, const std::string& strBu
       INT nSize = 0;
       pEffect->GetInt(pEffect->GetAnnotationByName(hParam, "size"), &nSize);
       ID3DXFont* pFont = nullptr;
-      HRESULT hr = D3DXCreateFontA(pDevice, nSize, 0, FW_NORMAL, 1, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                   DEFAULT_QUALITY, DEFAULT_PITCH, "Arial", &pFont);
+      HRESULT hr =
+          D3DXCreateFontA(pDevice, nSize, 0, FW_NORMAL, 1, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial", &pFont);
       if (report.Check(SUCCEEDED(hr), "font " + entry.strName)) pFont->Release();
     }
     pEffect->Release();
@@ -149,8 +161,9 @@ void CheckResourcesFromFiles(IDirect3DDevice9* pDevice, const std::string& strBu
   for (const manifest::Entry& entry : arrEntries) {
     if (entry.strKind != "mesh") continue;
     ID3DXMesh* pMesh = nullptr;
-    HRESULT hr = D3DXLoadMeshFromXA((strBuilder + MeshFile(entry.strName)).c_str(), D3DXMESH_MANAGED, pDevice,
-                                    nullptr, nullptr, nullptr, nullptr, &pMesh);
+    HRESULT hr =
+        D3DXLoadMeshFromXA((strBuilder + MeshFile(entry.strName)).c_str(), D3DXMESH_MANAGED,
+                           pDevice, nullptr, nullptr, nullptr, nullptr, &pMesh);
     if (!report.Check(SUCCEEDED(hr) && pMesh, "mesh " + entry.strName)) continue;
     CheckMesh(pMesh, entry, report);
     pMesh->Release();

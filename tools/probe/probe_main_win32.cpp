@@ -24,7 +24,8 @@ const std::vector<EffectSet>& EffectSets() {
 }
 
 bool InSet(const manifest::Entry& entry, const EffectSet& set) {
-  return entry.strSection == "room" || entry.strSection == "interface" || entry.strSection == set.strSection;
+  return entry.strSection == "room" || entry.strSection == "interface" ||
+         entry.strSection == set.strSection;
 }
 
 std::string MeshFile(const std::string& strName) {
@@ -52,7 +53,8 @@ IDirect3DDevice9* CreateDevice(HWND hWnd) {
   pp.EnableAutoDepthStencil = TRUE;
   pp.AutoDepthStencilFormat = D3DFMT_D24S8;
   IDirect3DDevice9* pDevice = nullptr;
-  pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, hWnd, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &pp, &pDevice);
+  pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, hWnd, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
+                     &pp, &pDevice);
   pD3D->Release();
   return pDevice;
 }
@@ -68,26 +70,35 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[2]);
   std::vector<manifest::Entry> arrEntries;
   std::string strError;
-  if (!manifest::ParseResourceList(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-                                   arrEntries, strError)) {
+  if (!manifest::ParseResourceList(
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+          arrEntries, strError)) {
     std::printf("resource list: %s\n", strError.c_str());
     return 1;
   }
-  HWND hWnd = CreateWindowA("STATIC", "Ludomira probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1040, 808,
-                            nullptr, nullptr, nullptr, nullptr);
+  HWND hWnd = CreateWindowA("STATIC", "Ludomira probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                            1040, 808, nullptr, nullptr, nullptr, nullptr);
   IDirect3DDevice9* pDevice = CreateDevice(hWnd);
   probe::Report report;
   if (!report.Check(pDevice != nullptr, "Direct3D device")) return 1;
   report.Check(SUCCEEDED(DirectSoundCreate8(nullptr, &probe::g_pSound, nullptr)) &&
-               SUCCEEDED(probe::g_pSound->SetCooperativeLevel(hWnd, DSSCL_NORMAL)), "DirectSound device");
+                   SUCCEEDED(probe::g_pSound->SetCooperativeLevel(hWnd, DSSCL_NORMAL)),
+               "DirectSound device");
   for (const probe::EffectSet& set : probe::EffectSets()) {
     ID3DXEffect* pEffect = probe::LoadEffectFile(pDevice, strBuilder + set.strEffect, report);
-    if (pEffect) { probe::CheckEffect(pEffect, set, arrEntries, report); pEffect->Release(); }
+    if (pEffect) {
+      probe::CheckEffect(pEffect, set, arrEntries, report);
+      pEffect->Release();
+    }
   }
   probe::CheckResourcesFromFiles(pDevice, strBuilder, arrEntries, report);
   probe::CheckLibraries(pDevice, strBuilder, strWork, arrEntries, report);
-  ID3DXEffect* pRoom = probe::LoadEffectFile(pDevice, strBuilder + probe::EffectSets()[0].strEffect, report);
-  if (pRoom) { probe::DrawScene(pDevice, pRoom, strBuilder, argv[3], argv[5], report); pRoom->Release(); }
+  ID3DXEffect* pRoom =
+      probe::LoadEffectFile(pDevice, strBuilder + probe::EffectSets()[0].strEffect, report);
+  if (pRoom) {
+    probe::DrawScene(pDevice, pRoom, strBuilder, argv[3], argv[5], report);
+    pRoom->Release();
+  }
   pDevice->Release();
   if (probe::g_pSound) probe::g_pSound->Release();
   std::printf("probe: %d checks, %d failed\n", report.nChecks, report.nFailures);

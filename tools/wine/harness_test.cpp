@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 TEST(WineHarness, DisplayTakesAWindow) {
-  HWND hWnd = CreateWindowExA(0, "STATIC", "harness", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND hWnd = CreateWindowExA(0, "STATIC", "harness", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(hWnd, nullptr);
   EXPECT_GT(GetSystemMetrics(SM_CXSCREEN), 0);
   DestroyWindow(hWnd);
@@ -23,8 +23,8 @@ TEST(WineHarness, DirectSoundOpensOnTheNullDevice) {
 
 TEST(WineHarness, SettingsStartWindowed) {
   HKEY hKey = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Korvane\\Ludomira\\Settings", 0,
-                          KEY_READ, &hKey),
+  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Korvane\\Ludomira\\Settings", 0, KEY_READ,
+                          &hKey),
             ERROR_SUCCESS);
   DWORD dwValue = 1, dwType = 0, cbValue = sizeof(dwValue);
   EXPECT_EQ(RegQueryValueExA(hKey, "IsFullSceen", nullptr, &dwType,

@@ -1,7 +1,7 @@
 #include "vendalo/app/worker_thread_win32.h"
 
-#include <process.h>
 #include <windows.h>
+#include <process.h>
 
 #include "engine/base/structured_exception_win32.h"
 
@@ -44,7 +44,8 @@ int WorkerThread::Start(AdSession& session, ServiceThreadPort& port) {
   m_pSession = &session;
   m_pPort = &port;
   unsigned nThreadId = 0;
-  uintptr_t hThread = _beginthreadex(nullptr, 0, WorkerThreadProc, this, CREATE_SUSPENDED, &nThreadId);
+  uintptr_t hThread =
+      _beginthreadex(nullptr, 0, WorkerThreadProc, this, CREATE_SUSPENDED, &nThreadId);
   if (hThread == 0) {
     return -2;
   }

@@ -2,7 +2,9 @@
 
 #include "engine/adblock/ad_link_protocol.h"
 
-HWND FindAdService() { return FindWindowExA(HWND_MESSAGE, nullptr, nullptr, AD_SERVICE_WINDOW_NAME); }
+HWND FindAdService() {
+  return FindWindowExA(HWND_MESSAGE, nullptr, nullptr, AD_SERVICE_WINDOW_NAME);
+}
 
 bool SendAdServiceCommand(uint32_t nCommand, LRESULT& nAnswer) {
   HWND hService = FindAdService();

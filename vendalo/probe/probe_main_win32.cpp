@@ -3,8 +3,8 @@
 //   VendaloProbe quit|reload|query
 // Exit code 0 when every block reads and D3DX accepts its image, 1 otherwise.
 
-#include <d3dx9.h>
 #include <windows.h>
+#include <d3dx9.h>
 
 #include <cstdio>
 #include <cstring>
@@ -34,8 +34,8 @@ bool PrintBlock(int nIndex) {
     return false;
   }
   D3DXIMAGE_INFO info = {};
-  const bool bImage = SUCCEEDED(D3DXGetImageInfoFromFileInMemory(
-      block.arrImage.data(), UINT(block.arrImage.size()), &info));
+  const bool bImage = SUCCEEDED(
+      D3DXGetImageInfoFromFileInMemory(block.arrImage.data(), UINT(block.arrImage.size()), &info));
   std::printf("%s: %zu bytes, %ux%u, cells", AdBlockName(nIndex).c_str(), block.arrImage.size(),
               bImage ? info.Width : 0, bImage ? info.Height : 0);
   for (uint32_t nId : block.arrCellIds) {

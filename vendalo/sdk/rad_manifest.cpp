@@ -39,8 +39,8 @@ bool ReadNumber(std::string_view strWord, T& nValue) {
     strDigits.remove_prefix(2);
   }
   uint64_t nMagnitude = 0;
-  auto [pEnd, ec] = std::from_chars(strDigits.data(), strDigits.data() + strDigits.size(),
-                                    nMagnitude, nBase);
+  auto [pEnd, ec] =
+      std::from_chars(strDigits.data(), strDigits.data() + strDigits.size(), nMagnitude, nBase);
   if (strDigits.empty() || ec != std::errc() || pEnd != strDigits.data() + strDigits.size()) {
     return false;
   }
@@ -90,10 +90,12 @@ bool ReadContent(const std::vector<std::string_view>& arrWords, size_t nFirst,
   return ReadNumber(arrWords[nFirst + 1], entry.nContentId);
 }
 
-const char* ReadCellStatement(const std::vector<std::string_view>& arrWords, RadManifest& manifest) {
+const char* ReadCellStatement(const std::vector<std::string_view>& arrWords,
+                              RadManifest& manifest) {
   uint32_t nCellId = 0;
   RadContentEntry entry;
-  if (arrWords.size() > 6 || !ReadNumber(arrWords[1], nCellId) || !ReadContent(arrWords, 2, entry)) {
+  if (arrWords.size() > 6 || !ReadNumber(arrWords[1], nCellId) ||
+      !ReadContent(arrWords, 2, entry)) {
     return "expected: cell ID FILE CONTENT_ID [SELECT_RESULT [LOAD_RESULT]]";
   }
   if ((arrWords.size() > 4 && !ReadNumber(arrWords[4], entry.nSelectResult)) ||
@@ -104,7 +106,8 @@ const char* ReadCellStatement(const std::vector<std::string_view>& arrWords, Rad
   return nullptr;
 }
 
-const char* ReadFaultStatement(const std::vector<std::string_view>& arrWords, RadManifest& manifest) {
+const char* ReadFaultStatement(const std::vector<std::string_view>& arrWords,
+                               RadManifest& manifest) {
   RadCall eCall;
   if (arrWords.size() < 2 || !ReadCall(arrWords[1], eCall)) {
     return "unknown call";
@@ -175,7 +178,7 @@ const char* RadCallName(RadCall eCall) { return CALL_NAMES[eCall]; }
 
 const char* RadFunctionName(RadCall eCall) {
   static constexpr const char* FUNCTION_NAMES[NUM_RAD_CALLS] = {
-      "rad_start_session", "rad_refresh_cache", "rad_select_content", "rad_load_content",
+      "rad_start_session", "rad_refresh_cache", "rad_select_content",   "rad_load_content",
       "rad_free_content",  "rad_track_cell",    "rad_send_impressions", "rad_stop_session"};
   return FUNCTION_NAMES[eCall];
 }

@@ -41,7 +41,7 @@ struct RadContentEntry {
 };
 
 struct RadFault {
-  std::vector<int32_t> arrCodes;   // codes of the first calls, in order
+  std::vector<int32_t> arrCodes;  // codes of the first calls, in order
   bool bAlways = false;
   int32_t nAlwaysCode = 0;
   uint32_t nStallMs = 0;

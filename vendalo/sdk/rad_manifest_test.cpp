@@ -58,25 +58,17 @@ TEST(RadManifest, EnvironmentStatementsAreSplitAtSemicolons) {
 
 TEST(RadManifest, RefusesStatementsItCannotRead) {
   const char* arrBad[] = {
-      "cell 1 ../secret.png 5",   // content must stay inside the cache folder
-      "cell 1 C:evil.png 5",
-      "cell 1 sub/a.png 5",
-      "cell x a.png 5",
-      "cell 1 a.png",
+      "cell 1 ../secret.png 5",  // content must stay inside the cache folder
+      "cell 1 C:evil.png 5",     "cell 1 sub/a.png 5", "cell x a.png 5",  "cell 1 a.png",
       "cell 4294967296 a.png 1",  // does not fit a cell id
-      "cell 1 a.png 1 2 3 4",
-      "fail nothing 5",
-      "fail start",
-      "fail start 99999999999",
-      "stall load -5",
-      "default a.png",
-      "crash start now",
-      "show 1",
+      "cell 1 a.png 1 2 3 4",    "fail nothing 5",     "fail start",      "fail start 99999999999",
+      "stall load -5",           "default a.png",      "crash start now", "show 1",
   };
   for (const char* szLine : arrBad) {
     RadManifest manifest;
     std::string strError;
-    EXPECT_FALSE(ParseRadManifest(std::string("cell 9 ok.png 1\n") + szLine, '\n', manifest, strError))
+    EXPECT_FALSE(
+        ParseRadManifest(std::string("cell 9 ok.png 1\n") + szLine, '\n', manifest, strError))
         << szLine;
     EXPECT_EQ(strError.rfind("line 2: ", 0), 0u) << strError;
   }

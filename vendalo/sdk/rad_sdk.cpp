@@ -50,7 +50,8 @@ void LoadCell(RADCELL& cell) {
     return;
   }
   std::string strBytes;
-  if (pEntry->nLoadResult != 0 || !ReadWholeFile(state.m_strDir + "/" + pEntry->strFile, strBytes) ||
+  if (pEntry->nLoadResult != 0 ||
+      !ReadWholeFile(state.m_strDir + "/" + pEntry->strFile, strBytes) ||
       strBytes.size() > UINT32_MAX) {
     cell.result = pEntry->nLoadResult != 0 ? pEntry->nLoadResult : RAD_E_IO;
     return;
@@ -90,8 +91,9 @@ int32_t rad_refresh_cache(RADSESSION* pSession) {
   int32_t nCode = Enter(RAD_CALL_REFRESH, pSession);
   std::lock_guard<std::mutex> lock(State().m_Mutex);
   if (nCode == RAD_OK) {
-    nCode = !State().m_bStarted ? RAD_E_NO_SESSION
-            : State().m_bManifestRead ? RAD_OK : RAD_E_NO_MANIFEST;
+    nCode = !State().m_bStarted       ? RAD_E_NO_SESSION
+            : State().m_bManifestRead ? RAD_OK
+                                      : RAD_E_NO_MANIFEST;
   }
   State().m_bRefreshed = nCode == RAD_OK;
   return Finish(RAD_CALL_REFRESH, "", nCode);

@@ -11,13 +11,13 @@ extern "C" {
 #endif
 
 #define RAD_OK 0
-#define RAD_E_ARGUMENT 0x5201        /* a null record or a negative cell count */
-#define RAD_E_MANIFEST 0x5202        /* the manifest has a line that cannot be read */
-#define RAD_E_NO_SESSION 0x5203      /* the session has not been started */
-#define RAD_E_NOT_REFRESHED 0x5204   /* content asked for before the cache was refreshed */
-#define RAD_E_NO_MANIFEST 0x5205     /* the cache folder has no manifest */
-#define RAD_E_NO_CONTENT 0x5206      /* no content is booked for the cell */
-#define RAD_E_IO 0x5207              /* the content file cannot be read */
+#define RAD_E_ARGUMENT 0x5201      /* a null record or a negative cell count */
+#define RAD_E_MANIFEST 0x5202      /* the manifest has a line that cannot be read */
+#define RAD_E_NO_SESSION 0x5203    /* the session has not been started */
+#define RAD_E_NOT_REFRESHED 0x5204 /* content asked for before the cache was refreshed */
+#define RAD_E_NO_MANIFEST 0x5205   /* the cache folder has no manifest */
+#define RAD_E_NO_CONTENT 0x5206    /* no content is booked for the cell */
+#define RAD_E_IO 0x5207            /* the content file cannot be read */
 #define RAD_CACHE_DIR_CHARS 260
 
 typedef struct RADSESSION {
@@ -29,10 +29,10 @@ typedef struct RADSESSION {
 
 typedef struct RADCELL {
   uint32_t cell_id;
-  int32_t result;       /* set by the SDK; 0: this cell is fine */
+  int32_t result; /* set by the SDK; 0: this cell is fine */
   uint64_t content_id;
   uint32_t content_size;
-  const void* content;  /* owned by the SDK until rad_free_content */
+  const void* content; /* owned by the SDK until rad_free_content */
 } RADCELL;
 
 int32_t rad_start_session(RADSESSION* pSession);

@@ -57,9 +57,16 @@ TEST_F(RadSdkTest, ServesTheManifestsFilesPerCell) {
   ASSERT_EQ(rad_select_content(&m_Session, 6, arrCells.data()), RAD_OK);
   ASSERT_EQ(rad_load_content(&m_Session, 6, arrCells.data()), RAD_OK);
 
-  struct Expected { int32_t nResult; uint64_t nContentId; std::string strBytes; } arrExpected[] = {
-      {0, 100, std::string("\x89PNG\0a", 6)}, {0, 200, "\xFF\xD8jpeg"}, {9, 0, ""},
-      {RAD_E_IO, 0, ""}, {33, 0, ""}, {RAD_E_NO_CONTENT, 0, ""}};
+  struct Expected {
+    int32_t nResult;
+    uint64_t nContentId;
+    std::string strBytes;
+  } arrExpected[] = {{0, 100, std::string("\x89PNG\0a", 6)},
+                     {0, 200, "\xFF\xD8jpeg"},
+                     {9, 0, ""},
+                     {RAD_E_IO, 0, ""},
+                     {33, 0, ""},
+                     {RAD_E_NO_CONTENT, 0, ""}};
   for (size_t i = 0; i < arrCells.size(); ++i) {
     const RADCELL& cell = arrCells[i];
     EXPECT_EQ(cell.result, arrExpected[i].nResult) << "cell " << cell.cell_id;
@@ -106,9 +113,10 @@ TEST_F(RadSdkTest, ScriptedFailuresAndStallsFollowTheManifest) {
   EXPECT_EQ(rad_refresh_cache(&m_Session), 62);
   EXPECT_EQ(rad_refresh_cache(&m_Session), 62);
   EXPECT_EQ(g_arrSleeps, (std::vector<uint32_t>{7000, 7000}));
-  EXPECT_EQ(m_Folder.LogLines("rad_refresh_cache"),
-            (std::vector<std::string>{"rad_refresh_cache stalls 7000 ms", "rad_refresh_cache -> 62",
-                                      "rad_refresh_cache stalls 7000 ms", "rad_refresh_cache -> 62"}));
+  EXPECT_EQ(
+      m_Folder.LogLines("rad_refresh_cache"),
+      (std::vector<std::string>{"rad_refresh_cache stalls 7000 ms", "rad_refresh_cache -> 62",
+                                "rad_refresh_cache stalls 7000 ms", "rad_refresh_cache -> 62"}));
 }
 
 TEST_F(RadSdkTest, WithoutAManifestTheSessionStartsButTheCacheCannotRefresh) {

@@ -75,7 +75,8 @@ TEST_F(ServiceTest, FlagsFollowTheSessionThroughItsLife) {
   EXPECT_EQ(m_App.Session().GetFlags(), 0x71u) << "the reload keeps the session bits";
   m_App.Shutdown(false);
   EXPECT_EQ(m_App.Session().GetFlags(), 0x31u);
-  EXPECT_EQ(m_Folder.LogLines("rad_stop_session"), (std::vector<std::string>{"rad_stop_session -> 0"}));
+  EXPECT_EQ(m_Folder.LogLines("rad_stop_session"),
+            (std::vector<std::string>{"rad_stop_session -> 0"}));
 }
 
 TEST_F(ServiceTest, ShutdownStopsOnlyASessionThatStarted) {

@@ -84,8 +84,8 @@ inline void RunWorker(ServiceApp& app, FakeThreadPort& port) {
   app.Session().WorkerMain(port);
   ASSERT_FALSE(port.m_arrPosts.empty());
   int64_t nAnswer = 0;
-  app.HandleMessage(WM_PROVIDER_READY, port.m_arrPosts.back().first,
-                    port.m_arrPosts.back().second, nAnswer);
+  app.HandleMessage(WM_PROVIDER_READY, port.m_arrPosts.back().first, port.m_arrPosts.back().second,
+                    nAnswer);
 }
 
 // The published blocks, read the way a client reads them.
@@ -97,9 +97,10 @@ inline std::vector<ReadBlock> ReadBlocks(const ServiceApp& app, const MemoryBloc
     AdBlockView view;
     EXPECT_EQ(DecodeAdBlock(arrBytes.data(), arrBytes.size(), view), ADBLOCK_OK);
     EXPECT_EQ(arrBytes.size(), SHARED_BLOCK_HEADER_SIZE + view.nContentSize) << strName;
-    arrBlocks.push_back({strName, {view.arrCellIds, view.arrCellIds + view.nIdCount},
-                         std::string(reinterpret_cast<const char*>(view.pContent),
-                                     view.nContentSize)});
+    arrBlocks.push_back(
+        {strName,
+         {view.arrCellIds, view.arrCellIds + view.nIdCount},
+         std::string(reinterpret_cast<const char*>(view.pContent), view.nContentSize)});
   }
   return arrBlocks;
 }

@@ -25,7 +25,8 @@ TEST_F(ServiceTest, OneBlockPerDistinctImageWithAtMost32Cells) {
     std::vector<ReadBlock> arrExpected;
   } arrCases[] = {
       {"two cells, one image", "3 1 3", {{"sharedata_0", {1, 3}, IMAGE_A}}},
-      {"33 cells, one image", strThirtyThree,
+      {"33 cells, one image",
+       strThirtyThree,
        {{"sharedata_0", Range(101, 132), IMAGE_A}, {"sharedata_1", {133}, IMAGE_A}}},
       {"A, B, A", "3 1 2 3", {{"sharedata_0", {1, 3}, IMAGE_A}, {"sharedata_1", {2}, IMAGE_B}}},
   };
@@ -52,7 +53,7 @@ TEST_F(ServiceTest, AReloadPublishesAnewFromBlockZero) {
   RunWorker();
   Send(WM_PROVIDER_COMMAND, PROVIDER_CMD_RELOAD);
   EXPECT_EQ(ReadBlocks(), (std::vector<ReadBlock>{{"sharedata_0", {1, 3}, IMAGE_A},
-                                                 {"sharedata_1", {2}, IMAGE_B}}));
+                                                  {"sharedata_1", {2}, IMAGE_B}}));
   EXPECT_EQ(m_Memory.m_mapBlocks.size(), 2u) << "the old blocks are released";
   EXPECT_EQ(m_Folder.LogLines("rad_free_content").size(), 1u);
 }
@@ -64,8 +65,8 @@ TEST_F(ServiceTest, ANameStillInUseIsSkippedAndTheNextBlockTriesItAgain) {
   // A's block could not be made; B takes the name, and the third cell starts A anew.
   EXPECT_EQ(m_Memory.m_arrAttempts,
             (std::vector<std::string>{"sharedata_0", "sharedata_0", "sharedata_1"}));
-  EXPECT_EQ(ReadBlocks(), (std::vector<ReadBlock>{{"sharedata_0", {2}, IMAGE_B},
-                                                 {"sharedata_1", {3}, IMAGE_A}}));
+  EXPECT_EQ(ReadBlocks(),
+            (std::vector<ReadBlock>{{"sharedata_0", {2}, IMAGE_B}, {"sharedata_1", {3}, IMAGE_A}}));
   m_Memory.m_setHeldOnce.insert("sharedata_1");
   Send(WM_PROVIDER_COMMAND, PROVIDER_CMD_RELOAD);
   EXPECT_EQ(ReadBlocks(), (std::vector<ReadBlock>{{"sharedata_0", {1, 3}, IMAGE_A}}));
@@ -74,9 +75,10 @@ TEST_F(ServiceTest, ANameStillInUseIsSkippedAndTheNextBlockTriesItAgain) {
 TEST_F(ServiceTest, CellsWithoutUsableContentAreNotPublished) {
   m_Folder.Write("huge.png", std::string(MAX_AD_CONTENT_SIZE + 1, 'x'));
   m_Folder.Write("empty.png", "");
-  Start("cell 1 huge.png 1\ncell 2 empty.png 2\ncell 3 gone.png 3\ncell 4 a.png 4 0 77\n"
-        "cell 5 b.jpg 5\n",
-        "3 1 2 3 4 5");
+  Start(
+      "cell 1 huge.png 1\ncell 2 empty.png 2\ncell 3 gone.png 3\ncell 4 a.png 4 0 77\n"
+      "cell 5 b.jpg 5\n",
+      "3 1 2 3 4 5");
   RunWorker();
   EXPECT_EQ(ReadBlocks(), (std::vector<ReadBlock>{{"sharedata_0", {5}, IMAGE_B}}));
   EXPECT_EQ(Query(), 1);

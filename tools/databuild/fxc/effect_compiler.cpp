@@ -10,8 +10,8 @@
 
 namespace fxc {
 
-bool CompileEffect(const std::string& strSource, std::vector<uint8_t>& arrBinary, std::string& strError,
-                   const std::map<std::string, std::string>& mapDefines) {
+bool CompileEffect(const std::string& strSource, std::vector<uint8_t>& arrBinary,
+                   std::string& strError, const std::map<std::string, std::string>& mapDefines) {
   std::map<std::string, std::string> mapMacros = ClientMacros();
   mapMacros.insert(mapDefines.begin(), mapDefines.end());
   Effect parsed;
@@ -32,8 +32,14 @@ bool CompileEffect(const std::string& strSource, std::vector<uint8_t>& arrBinary
 namespace {
 
 void DumpValue(std::ostringstream& out, const Variable& var) {
-  if (var.nType == PT_STRING) { out << '"' << var.strText << '"'; return; }
-  if (var.IsObject()) { out << "<object>"; return; }
+  if (var.nType == PT_STRING) {
+    out << '"' << var.strText << '"';
+    return;
+  }
+  if (var.IsObject()) {
+    out << "<object>";
+    return;
+  }
   for (size_t i = 0; i < var.arrWords.size(); ++i) {
     if (i) out << ", ";
     if (var.nType == PT_FLOAT) {
@@ -59,7 +65,8 @@ void DumpAnnotations(std::ostringstream& out, const std::vector<Variable>& arrAn
 std::string DumpEffect(const Effect& effect) {
   std::ostringstream out;
   for (const Variable& param : effect.arrParameters) {
-    out << "parameter " << param.strName << " type " << param.nType << " class " << param.nClass << " = ";
+    out << "parameter " << param.strName << " type " << param.nType << " class " << param.nClass
+        << " = ";
     DumpValue(out, param);
     out << "\n";
     DumpAnnotations(out, param.arrAnnotations);
@@ -71,8 +78,10 @@ std::string DumpEffect(const Effect& effect) {
       out << "  pass " << pass.strName << "\n";
       for (const State& state : pass.arrStates) {
         out << "    " << StateName(state.nOperation) << "[" << state.nIndex << "] = ";
-        if (!state.strReference.empty()) out << "<" << state.strReference << ">";
-        else DumpValue(out, state.value);
+        if (!state.strReference.empty())
+          out << "<" << state.strReference << ">";
+        else
+          DumpValue(out, state.value);
         out << "\n";
       }
     }

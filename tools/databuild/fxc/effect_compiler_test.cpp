@@ -69,11 +69,21 @@ TEST(EffectCompiler, PassStatesCarryTableOperationsAndValues) {
   ASSERT_NE(pTech, nullptr);
   ASSERT_EQ(pTech->arrPasses.size(), 2u);
   EXPECT_EQ(pTech->arrPasses[1].strName, "");
-  struct Expect { uint32_t nOp, nIndex; std::vector<uint32_t> arrWords; std::string strRef; };
-  const std::vector<Expect> EXPECTED = {
-      {0x30, 0, {1}, ""}, {0x08, 0, {1}, ""}, {0xa4, 0, {}, "txtr_room_floor"}, {0x67, 0, {4}, ""},
-      {0x6a, 0, {0x10}, ""}, {0xa9, 1, {0}, ""}, {0x7f, 0, {Bits(1), Bits(0.8f), Bits(0.6f), Bits(1)}, ""},
-      {0x89, 0, {0, Bits(-1), 0}, ""}, {0x12, 0, {Bits(2.5f)}, ""}, {0x1e, 0, {0x80FFFFFFu}, ""}};
+  struct Expect {
+    uint32_t nOp, nIndex;
+    std::vector<uint32_t> arrWords;
+    std::string strRef;
+  };
+  const std::vector<Expect> EXPECTED = {{0x30, 0, {1}, ""},
+                                        {0x08, 0, {1}, ""},
+                                        {0xa4, 0, {}, "txtr_room_floor"},
+                                        {0x67, 0, {4}, ""},
+                                        {0x6a, 0, {0x10}, ""},
+                                        {0xa9, 1, {0}, ""},
+                                        {0x7f, 0, {Bits(1), Bits(0.8f), Bits(0.6f), Bits(1)}, ""},
+                                        {0x89, 0, {0, Bits(-1), 0}, ""},
+                                        {0x12, 0, {Bits(2.5f)}, ""},
+                                        {0x1e, 0, {0x80FFFFFFu}, ""}};
   const auto& arrStates = pTech->arrPasses[0].arrStates;
   ASSERT_EQ(arrStates.size(), EXPECTED.size());
   for (size_t i = 0; i < EXPECTED.size(); ++i) {
@@ -87,11 +97,12 @@ TEST(EffectCompiler, PassStatesCarryTableOperationsAndValues) {
 
 TEST(EffectCompiler, StateTableKeepsD3DXPositions) {
   const std::pair<const char*, uint32_t> KNOWN[] = {
-      {"ZEnable", 0x00}, {"SrcBlend", 0x06}, {"DestBlend", 0x07}, {"CullMode", 0x08},
-      {"AlphaBlendEnable", 0x0d}, {"Lighting", 0x30}, {"BlendOpAlpha", 0x66}, {"ColorOp", 0x67},
-      {"ColorArg1", 0x69}, {"ColorArg2", 0x6a}, {"MaterialAmbient", 0x80}, {"LightPhi", 0x90},
-      {"VertexShader", 0x92}, {"Texture", 0xa4}, {"AddressU", 0xa5}, {"MagFilter", 0xa9},
-      {"MinFilter", 0xaa}, {"Sampler", 0xb2}};
+      {"ZEnable", 0x00},      {"SrcBlend", 0x06},         {"DestBlend", 0x07},
+      {"CullMode", 0x08},     {"AlphaBlendEnable", 0x0d}, {"Lighting", 0x30},
+      {"BlendOpAlpha", 0x66}, {"ColorOp", 0x67},          {"ColorArg1", 0x69},
+      {"ColorArg2", 0x6a},    {"MaterialAmbient", 0x80},  {"LightPhi", 0x90},
+      {"VertexShader", 0x92}, {"Texture", 0xa4},          {"AddressU", 0xa5},
+      {"MagFilter", 0xa9},    {"MinFilter", 0xaa},        {"Sampler", 0xb2}};
   for (const auto& [szName, nOp] : KNOWN) {
     auto info = FindState(szName);
     ASSERT_TRUE(info) << szName;
@@ -149,7 +160,8 @@ TEST(EffectReader, RefusesEveryTruncationAndDamagedIds) {
 TEST(EffectPreprocessor, IncludesRelativeFilesAndCollectsDefines) {
   const std::map<std::string, std::string> FILES = {
       {"fx/room.fx", "#include \"parts/light.fxh\"\ntechnique T { pass { LIT } }\n"},
-      {"fx/parts/light.fxh", "#define LIT Lighting = true; \\\n  CullMode = CCW;\n#pragma anything\n"},
+      {"fx/parts/light.fxh",
+       "#define LIT Lighting = true; \\\n  CullMode = CCW;\n#pragma anything\n"},
       {"fx/loop.fx", "#include \"loop.fx\"\n"}};
   auto load = [&FILES](const std::string& strPath, std::string& strText) {
     auto it = FILES.find(strPath);

@@ -26,8 +26,15 @@ class Lexer {
   bool SkipBlank(std::string& strError) {
     while (m_nPos < m_strSrc.size()) {
       char c = m_strSrc[m_nPos];
-      if (c == '\n') { ++m_nLine; ++m_nPos; continue; }
-      if (std::isspace(static_cast<unsigned char>(c)) || c == '\\') { ++m_nPos; continue; }
+      if (c == '\n') {
+        ++m_nLine;
+        ++m_nPos;
+        continue;
+      }
+      if (std::isspace(static_cast<unsigned char>(c)) || c == '\\') {
+        ++m_nPos;
+        continue;
+      }
       if (c == '#' || (c == '/' && At(m_nPos + 1) == '/')) {
         while (m_nPos < m_strSrc.size() && m_strSrc[m_nPos] != '\n') ++m_nPos;
         continue;
@@ -58,7 +65,8 @@ class Lexer {
     if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && std::isdigit(At(m_nPos + 1)))) {
       tok.kind = Token::NUMBER;
       while (std::isalnum(static_cast<unsigned char>(At(m_nPos))) || At(m_nPos) == '.' ||
-             ((At(m_nPos) == '-' || At(m_nPos) == '+') && (At(m_nPos - 1) == 'e' || At(m_nPos - 1) == 'E')))
+             ((At(m_nPos) == '-' || At(m_nPos) == '+') &&
+              (At(m_nPos - 1) == 'e' || At(m_nPos - 1) == 'E')))
         tok.strText += m_strSrc[m_nPos++];
       return true;
     }
@@ -69,7 +77,8 @@ class Lexer {
       ++m_nPos;
       return true;
     }
-    strError = "line " + std::to_string(m_nLine) + ": unexpected character '" + std::string(1, c) + "'";
+    strError =
+        "line " + std::to_string(m_nLine) + ": unexpected character '" + std::string(1, c) + "'";
     return false;
   }
 
@@ -93,8 +102,9 @@ class Lexer {
 };
 
 // Expands macros inside macros too, up to a fixed depth (a macro naming itself stops there).
-bool ExpandInto(const std::vector<Token>& arrIn, const std::map<std::string, std::string>& mapMacros,
-                std::vector<Token>& arrOut, int nDepth, std::string& strError) {
+bool ExpandInto(const std::vector<Token>& arrIn,
+                const std::map<std::string, std::string>& mapMacros, std::vector<Token>& arrOut,
+                int nDepth, std::string& strError) {
   for (const Token& tok : arrIn) {
     auto it = tok.kind == Token::IDENT ? mapMacros.find(tok.strText) : mapMacros.end();
     if (it == mapMacros.end()) {
@@ -102,7 +112,8 @@ bool ExpandInto(const std::vector<Token>& arrIn, const std::map<std::string, std
       continue;
     }
     if (nDepth >= 8) {
-      strError = "line " + std::to_string(tok.nLine) + ": macro '" + tok.strText + "' expands too deeply";
+      strError =
+          "line " + std::to_string(tok.nLine) + ": macro '" + tok.strText + "' expands too deeply";
       return false;
     }
     std::vector<Token> arrExpanded;

@@ -11,16 +11,28 @@ namespace fxc {
 
 // D3DXPARAMETER_TYPE and D3DXPARAMETER_CLASS values, as the binary stores them.
 enum ParamType : uint32_t {
-  PT_VOID = 0, PT_BOOL = 1, PT_INT = 2, PT_FLOAT = 3, PT_STRING = 4, PT_TEXTURE = 5,
-  PT_TEXTURE2D = 7, PT_SAMPLER = 10, PT_PIXELSHADER = 15, PT_VERTEXSHADER = 16,
+  PT_VOID = 0,
+  PT_BOOL = 1,
+  PT_INT = 2,
+  PT_FLOAT = 3,
+  PT_STRING = 4,
+  PT_TEXTURE = 5,
+  PT_TEXTURE2D = 7,
+  PT_SAMPLER = 10,
+  PT_PIXELSHADER = 15,
+  PT_VERTEXSHADER = 16,
 };
 enum ParamClass : uint32_t {
-  PC_SCALAR = 0, PC_VECTOR = 1, PC_MATRIX_ROWS = 2, PC_MATRIX_COLUMNS = 3, PC_OBJECT = 4,
+  PC_SCALAR = 0,
+  PC_VECTOR = 1,
+  PC_MATRIX_ROWS = 2,
+  PC_MATRIX_COLUMNS = 3,
+  PC_OBJECT = 4,
 };
 
 // One typed value: a parameter, an annotation or the value of a pass state.
 struct Variable {
-  std::string strName;      // empty for state values
+  std::string strName;  // empty for state values
   std::string strSemantic;
   uint32_t nType = PT_INT;
   uint32_t nClass = PC_SCALAR;

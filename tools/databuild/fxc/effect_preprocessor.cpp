@@ -18,10 +18,17 @@ std::string Trim(const std::string& str) {
   return str.substr(nFirst, str.find_last_not_of(" \t\r") - nFirst + 1);
 }
 
-bool Expand(const std::string& strPath, const FileLoader& load, Preprocessed& out, int nDepth, std::string& strError) {
-  if (nDepth > MAX_INCLUDE_DEPTH) { strError = strPath + ": includes nested too deeply"; return false; }
+bool Expand(const std::string& strPath, const FileLoader& load, Preprocessed& out, int nDepth,
+            std::string& strError) {
+  if (nDepth > MAX_INCLUDE_DEPTH) {
+    strError = strPath + ": includes nested too deeply";
+    return false;
+  }
   std::string strText;
-  if (!load(strPath, strText)) { strError = strPath + ": cannot read"; return false; }
+  if (!load(strPath, strText)) {
+    strError = strPath + ": cannot read";
+    return false;
+  }
   out.arrFiles.push_back(strPath);
   std::istringstream in(strText);
   std::string strLine;
@@ -31,8 +38,13 @@ bool Expand(const std::string& strPath, const FileLoader& load, Preprocessed& ou
     const std::string strTrim = Trim(strLine);
     if (strTrim.rfind("#include", 0) == 0) {
       const size_t nOpen = strTrim.find('"'), nClose = strTrim.rfind('"');
-      if (nOpen == std::string::npos || nClose <= nOpen) { strError = strPath + ":" + std::to_string(nLine) + ": bad #include"; return false; }
-      if (!Expand(Directory(strPath) + strTrim.substr(nOpen + 1, nClose - nOpen - 1), load, out, nDepth + 1, strError)) return false;
+      if (nOpen == std::string::npos || nClose <= nOpen) {
+        strError = strPath + ":" + std::to_string(nLine) + ": bad #include";
+        return false;
+      }
+      if (!Expand(Directory(strPath) + strTrim.substr(nOpen + 1, nClose - nOpen - 1), load, out,
+                  nDepth + 1, strError))
+        return false;
       out.strText += "\n";
       continue;
     }
@@ -45,7 +57,8 @@ bool Expand(const std::string& strPath, const FileLoader& load, Preprocessed& ou
         ++nLine;
       }
       const size_t nSpace = strBody.find_first_of(" \t");
-      out.mapDefines[strBody.substr(0, nSpace)] = nSpace == std::string::npos ? "" : strBody.substr(nSpace);
+      out.mapDefines[strBody.substr(0, nSpace)] =
+          nSpace == std::string::npos ? "" : strBody.substr(nSpace);
       out.strText += "\n";
       continue;
     }
@@ -56,7 +69,8 @@ bool Expand(const std::string& strPath, const FileLoader& load, Preprocessed& ou
 
 }  // namespace
 
-bool Preprocess(const std::string& strPath, const FileLoader& load, Preprocessed& out, std::string& strError) {
+bool Preprocess(const std::string& strPath, const FileLoader& load, Preprocessed& out,
+                std::string& strError) {
   out = Preprocessed{};
   return Expand(strPath, load, out, 0, strError);
 }

@@ -19,6 +19,7 @@ struct Preprocessed {
   std::vector<std::string> arrFiles;              // every file read, the root first
 };
 
-bool Preprocess(const std::string& strPath, const FileLoader& load, Preprocessed& out, std::string& strError);
+bool Preprocess(const std::string& strPath, const FileLoader& load, Preprocessed& out,
+                std::string& strError);
 
 }  // namespace fxc

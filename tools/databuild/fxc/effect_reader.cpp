@@ -16,35 +16,53 @@ class Reader {
   explicit Reader(const std::vector<uint8_t>& arrBytes) : m_arrBytes(arrBytes) {}
 
   bool Run(Effect& effect, std::string& strError) {
-    if (m_arrBytes.size() < 8 || m_arrBytes.size() % 4 || Word(0) != EFFECT_TAG) return Fail(strError, "not a binary effect");
+    if (m_arrBytes.size() < 8 || m_arrBytes.size() % 4 || Word(0) != EFFECT_TAG)
+      return Fail(strError, "not a binary effect");
     const uint32_t nPool = Word(4);
     if (nPool % 4 || nPool > m_arrBytes.size() - 8) return Fail(strError, "pool size out of range");
     size_t nAt = 8 + nPool;
     const uint32_t nParams = Next(nAt), nTechs = Next(nAt);
     Next(nAt);
     m_nObjects = Next(nAt);
-    if (m_nObjects > MAX_COUNT || !Fits(nAt, nParams, 16) || !Fits(nAt, nTechs, 12)) Bad("count out of range");
-    for (uint32_t i = 0; i < nParams && m_strError.empty(); ++i) effect.arrParameters.push_back(Parameter(nAt));
-    for (uint32_t i = 0; i < nTechs && m_strError.empty(); ++i) effect.arrTechniques.push_back(ReadTechnique(nAt));
+    if (m_nObjects > MAX_COUNT || !Fits(nAt, nParams, 16) || !Fits(nAt, nTechs, 12))
+      Bad("count out of range");
+    for (uint32_t i = 0; i < nParams && m_strError.empty(); ++i)
+      effect.arrParameters.push_back(Parameter(nAt));
+    for (uint32_t i = 0; i < nTechs && m_strError.empty(); ++i)
+      effect.arrTechniques.push_back(ReadTechnique(nAt));
     if (m_strError.empty()) Trailer(nAt, effect);
     if (m_strError.empty() && nAt != m_arrBytes.size()) Bad("bytes after the last resource");
     return m_strError.empty() || Fail(strError, m_strError);
   }
 
  private:
-  static bool Fail(std::string& strError, const std::string& strMsg) { strError = strMsg; return false; }
-  void Bad(const std::string& strMsg) { if (m_strError.empty()) m_strError = strMsg; }
+  static bool Fail(std::string& strError, const std::string& strMsg) {
+    strError = strMsg;
+    return false;
+  }
+  void Bad(const std::string& strMsg) {
+    if (m_strError.empty()) m_strError = strMsg;
+  }
 
   uint32_t Word(size_t nAt) {
-    if (nAt + 4 > m_arrBytes.size()) { Bad("read beyond the end at " + std::to_string(nAt)); return 0; }
+    if (nAt + 4 > m_arrBytes.size()) {
+      Bad("read beyond the end at " + std::to_string(nAt));
+      return 0;
+    }
     return m_arrBytes[nAt] | (m_arrBytes[nAt + 1] << 8) | (m_arrBytes[nAt + 2] << 16) |
            (static_cast<uint32_t>(m_arrBytes[nAt + 3]) << 24);
   }
-  uint32_t Next(size_t& nAt) { uint32_t n = Word(nAt); nAt += 4; return n; }
+  uint32_t Next(size_t& nAt) {
+    uint32_t n = Word(nAt);
+    nAt += 4;
+    return n;
+  }
   // A count of records of at least nBytesEach each must fit in what is left; this
   // also keeps a damaged count from running long loops.
   bool Fits(size_t nAt, uint32_t nCount, size_t nBytesEach) {
-    if (m_strError.empty() && nAt <= m_arrBytes.size() && nCount <= (m_arrBytes.size() - nAt) / nBytesEach) return true;
+    if (m_strError.empty() && nAt <= m_arrBytes.size() &&
+        nCount <= (m_arrBytes.size() - nAt) / nBytesEach)
+      return true;
     Bad("count " + std::to_string(nCount) + " does not fit the file");
     return false;
   }
@@ -54,7 +72,8 @@ class Reader {
   std::string Bytes(size_t& nAt) {
     const uint32_t nSize = Next(nAt);
     if (nSize == 0) return {};
-    if (nSize > m_arrBytes.size() - std::min(nAt, m_arrBytes.size()) || m_arrBytes[nAt + nSize - 1] != 0) {
+    if (nSize > m_arrBytes.size() - std::min(nAt, m_arrBytes.size()) ||
+        m_arrBytes[nAt + nSize - 1] != 0) {
       Bad("string without end at " + std::to_string(nAt));
       return {};
     }
@@ -63,7 +82,10 @@ class Reader {
     nAt += (nSize + 3) & ~3u;
     return str;
   }
-  std::string Name(uint32_t nOffset) { size_t nAt = Pool(nOffset); return Bytes(nAt); }
+  std::string Name(uint32_t nOffset) {
+    size_t nAt = Pool(nOffset);
+    return Bytes(nAt);
+  }
 
   void Typed(uint32_t nTypedef, uint32_t nValue, Variable& var) {
     size_t nAt = Pool(nTypedef);
@@ -72,12 +94,20 @@ class Reader {
     var.strName = Name(Next(nAt));
     var.strSemantic = Name(Next(nAt));
     if (Next(nAt) != 0) Bad("arrays are not part of this effect subset");
-    if (var.nClass == PC_VECTOR) { var.nColumns = Next(nAt); var.nRows = Next(nAt); }
-    else if (var.nClass <= PC_MATRIX_COLUMNS) { var.nRows = Next(nAt); var.nColumns = Next(nAt); }
-    else if (var.nClass != PC_OBJECT) Bad("unknown parameter class " + std::to_string(var.nClass));
-    if (var.nRows < 1 || var.nRows > 4 || var.nColumns < 1 || var.nColumns > 4) Bad("dimensions out of range");
-    const bool bObjectType = var.nType == PT_STRING || var.nType == PT_TEXTURE || var.nType == PT_TEXTURE2D;
-    if (bObjectType != var.IsObject() || (!bObjectType && var.nType > PT_FLOAT)) Bad("type and class disagree");
+    if (var.nClass == PC_VECTOR) {
+      var.nColumns = Next(nAt);
+      var.nRows = Next(nAt);
+    } else if (var.nClass <= PC_MATRIX_COLUMNS) {
+      var.nRows = Next(nAt);
+      var.nColumns = Next(nAt);
+    } else if (var.nClass != PC_OBJECT)
+      Bad("unknown parameter class " + std::to_string(var.nClass));
+    if (var.nRows < 1 || var.nRows > 4 || var.nColumns < 1 || var.nColumns > 4)
+      Bad("dimensions out of range");
+    const bool bObjectType =
+        var.nType == PT_STRING || var.nType == PT_TEXTURE || var.nType == PT_TEXTURE2D;
+    if (bObjectType != var.IsObject() || (!bObjectType && var.nType > PT_FLOAT))
+      Bad("type and class disagree");
     if (!m_strError.empty()) return;  // the dimensions are not to be trusted
     nAt = Pool(nValue);
     if (!var.IsObject()) {
@@ -85,7 +115,8 @@ class Reader {
       return;
     }
     const uint32_t nId = Next(nAt);
-    if (nId == 0 || nId >= m_nObjects || !m_setIds.insert(nId).second) Bad("object id " + std::to_string(nId) + " unusable");
+    if (nId == 0 || nId >= m_nObjects || !m_setIds.insert(nId).second)
+      Bad("object id " + std::to_string(nId) + " unusable");
     if (var.nType == PT_STRING) m_arrStringIds.push_back(nId);
   }
 
@@ -115,7 +146,8 @@ class Reader {
     ::fxc::Technique tech;
     tech.strName = Name(Next(nAt));
     const uint32_t nAnnos = Next(nAt), nPasses = Next(nAt);
-    if (tech.strName.empty() || nPasses == 0 || !Fits(nAt, nPasses, 12)) Bad("technique without a name or passes");
+    if (tech.strName.empty() || nPasses == 0 || !Fits(nAt, nPasses, 12))
+      Bad("technique without a name or passes");
     Annotations(nAt, nAnnos, tech.arrAnnotations);
     for (uint32_t p = 0; p < nPasses && m_strError.empty(); ++p) {
       Pass& pass = tech.arrPasses.emplace_back();
@@ -138,9 +170,16 @@ class Reader {
 
   // Visits variables in the order Typed() met them, once the model no longer grows.
   static void CollectStrings(Effect& effect, std::vector<Variable*>& arrOut) {
-    auto visit = [&arrOut](Variable& var) { if (var.nType == PT_STRING && var.IsObject()) arrOut.push_back(&var); };
-    auto visitAll = [&visit](std::vector<Variable>& arr) { for (Variable& var : arr) visit(var); };
-    for (Variable& param : effect.arrParameters) { visit(param); visitAll(param.arrAnnotations); }
+    auto visit = [&arrOut](Variable& var) {
+      if (var.nType == PT_STRING && var.IsObject()) arrOut.push_back(&var);
+    };
+    auto visitAll = [&visit](std::vector<Variable>& arr) {
+      for (Variable& var : arr) visit(var);
+    };
+    for (Variable& param : effect.arrParameters) {
+      visit(param);
+      visitAll(param.arrAnnotations);
+    }
     for (::fxc::Technique& tech : effect.arrTechniques) {
       visitAll(tech.arrAnnotations);
       for (Pass& pass : tech.arrPasses) {
@@ -155,7 +194,8 @@ class Reader {
     if (!Fits(nAt, nStrings, 8) || !Fits(nAt, nResources, 24)) return;
     std::vector<Variable*> arrVars;
     CollectStrings(effect, arrVars);
-    for (size_t i = 0; i < arrVars.size() && i < m_arrStringIds.size(); ++i) m_mapStrings[m_arrStringIds[i]] = arrVars[i];
+    for (size_t i = 0; i < arrVars.size() && i < m_arrStringIds.size(); ++i)
+      m_mapStrings[m_arrStringIds[i]] = arrVars[i];
     for (uint32_t i = 0; i < nStrings && m_strError.empty(); ++i) {
       auto it = m_mapStrings.find(Next(nAt));
       if (it == m_mapStrings.end()) return Bad("string for an unknown object");
@@ -170,14 +210,17 @@ class Reader {
     const uint32_t nTech = Next(nAt), nPass = Next(nAt);
     Next(nAt);
     const uint32_t nState = Next(nAt), nUsage = Next(nAt);
-    if (nTech >= effect.arrTechniques.size() || nPass >= effect.arrTechniques[nTech].arrPasses.size())
+    if (nTech >= effect.arrTechniques.size() ||
+        nPass >= effect.arrTechniques[nTech].arrPasses.size())
       return Bad("resource for an unknown pass");
     Pass& pass = effect.arrTechniques[nTech].arrPasses[nPass];
-    if (nState >= pass.arrStates.size() || nUsage != 1) return Bad("resource for an unknown state or usage");
+    if (nState >= pass.arrStates.size() || nUsage != 1)
+      return Bad("resource for an unknown state or usage");
     State& state = pass.arrStates[nState];
     state.strReference = Bytes(nAt);
     const Variable* pParam = effect.FindParameter(state.strReference);
-    if (!state.value.IsObject() || !pParam || !pParam->IsObject()) Bad("state refers to '" + state.strReference + "', no object parameter");
+    if (!state.value.IsObject() || !pParam || !pParam->IsObject())
+      Bad("state refers to '" + state.strReference + "', no object parameter");
   }
 
   const std::vector<uint8_t>& m_arrBytes;

@@ -13,7 +13,8 @@ class Writer {
     const size_t nObjectCountAt = m_arrBody.size();
     Put(0);
     for (const Variable& param : effect.arrParameters) Parameter(param);
-    for (uint32_t t = 0; t < effect.arrTechniques.size(); ++t) TechniqueAt(effect.arrTechniques[t], t);
+    for (uint32_t t = 0; t < effect.arrTechniques.size(); ++t)
+      TechniqueAt(effect.arrTechniques[t], t);
     m_arrBody[nObjectCountAt] = m_nNextObject;
     Trailer();
     std::vector<uint32_t> arrFile = {EFFECT_TAG, static_cast<uint32_t>(m_arrPool.size() * 4)};
@@ -54,8 +55,10 @@ class Writer {
     const uint32_t nName = Name(var.strName), nSemantic = Name(var.strSemantic);
     const uint32_t nOffset = PoolOffset();
     m_arrPool.insert(m_arrPool.end(), {var.nType, var.nClass, nName, nSemantic, 0});
-    if (var.nClass == PC_VECTOR) m_arrPool.insert(m_arrPool.end(), {var.nColumns, var.nRows});
-    else if (!var.IsObject()) m_arrPool.insert(m_arrPool.end(), {var.nRows, var.nColumns});
+    if (var.nClass == PC_VECTOR)
+      m_arrPool.insert(m_arrPool.end(), {var.nColumns, var.nRows});
+    else if (!var.IsObject())
+      m_arrPool.insert(m_arrPool.end(), {var.nRows, var.nColumns});
     return nOffset;
   }
 
@@ -103,7 +106,8 @@ class Writer {
         Put(state.nIndex);
         Put(Typedef(state.value));
         Put(Value(state.value));
-        if (!state.strReference.empty()) m_arrResources.push_back({nTechnique, p, s, state.strReference});
+        if (!state.strReference.empty())
+          m_arrResources.push_back({nTechnique, p, s, state.strReference});
       }
     }
   }

@@ -24,7 +24,10 @@ bool ReadFile(const std::string& strPath, std::string& strOut) {
 int Dump(const std::string& strPath) {
   std::string strBytes, strError;
   fxc::Effect effect;
-  if (!ReadFile(strPath, strBytes)) { std::cerr << strPath << ": cannot read\n"; return 1; }
+  if (!ReadFile(strPath, strBytes)) {
+    std::cerr << strPath << ": cannot read\n";
+    return 1;
+  }
   if (!fxc::ReadEffect(std::vector<uint8_t>(strBytes.begin(), strBytes.end()), effect, strError)) {
     std::cerr << strPath << ": " << strError << "\n";
     return 1;
@@ -36,7 +39,10 @@ int Dump(const std::string& strPath) {
 int Compile(const std::string& strIn, const std::string& strOut) {
   std::string strError;
   fxc::Preprocessed source;
-  if (!fxc::Preprocess(strIn, ReadFile, source, strError)) { std::cerr << strError << "\n"; return 1; }
+  if (!fxc::Preprocess(strIn, ReadFile, source, strError)) {
+    std::cerr << strError << "\n";
+    return 1;
+  }
   std::vector<uint8_t> arrBinary;
   if (!fxc::CompileEffect(source.strText, arrBinary, strError, source.mapDefines)) {
     std::cerr << strIn << ": " << strError << "\n";
@@ -44,9 +50,13 @@ int Compile(const std::string& strIn, const std::string& strOut) {
   }
   const std::string strTemp = strOut + ".tmp";
   std::ofstream out(strTemp, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(arrBinary.data()), static_cast<std::streamsize>(arrBinary.size()));
+  out.write(reinterpret_cast<const char*>(arrBinary.data()),
+            static_cast<std::streamsize>(arrBinary.size()));
   out.close();
-  if (!out || std::rename(strTemp.c_str(), strOut.c_str()) != 0) { std::cerr << strOut << ": cannot write\n"; return 1; }
+  if (!out || std::rename(strTemp.c_str(), strOut.c_str()) != 0) {
+    std::cerr << strOut << ": cannot write\n";
+    return 1;
+  }
   return 0;
 }
 

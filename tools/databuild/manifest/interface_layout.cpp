@@ -16,7 +16,8 @@ uint32_t BigEndian32(const std::string& strBytes, size_t nAt) {
 
 }  // namespace
 
-bool ParseLayoutTable(const std::string& strText, std::vector<TextureLayout>& arrOut, std::string& strError) {
+bool ParseLayoutTable(const std::string& strText, std::vector<TextureLayout>& arrOut,
+                      std::string& strError) {
   arrOut.clear();
   std::istringstream in(strText);
   std::string strLine;
@@ -27,9 +28,10 @@ bool ParseLayoutTable(const std::string& strText, std::vector<TextureLayout>& ar
     // Textures load at their own size only when both sides are powers of two; a
     // rescaled texture would no longer be addressed pixel for pixel.
     const bool bRead = static_cast<bool>(words >> layout.nWidth >> layout.nHeight >> layout.nCells);
-    if (!bRead || !IsPowerOfTwo(layout.nWidth) || !IsPowerOfTwo(layout.nHeight) || layout.nCells <= 0 ||
-        layout.nWidth % layout.nCells != 0) {
-      strError = "line " + std::to_string(nLine) + ": needs NAME WIDTH HEIGHT CELLS, powers of two, whole cells";
+    if (!bRead || !IsPowerOfTwo(layout.nWidth) || !IsPowerOfTwo(layout.nHeight) ||
+        layout.nCells <= 0 || layout.nWidth % layout.nCells != 0) {
+      strError = "line " + std::to_string(nLine) +
+                 ": needs NAME WIDTH HEIGHT CELLS, powers of two, whole cells";
       return false;
     }
     arrOut.push_back(layout);
@@ -39,7 +41,8 @@ bool ParseLayoutTable(const std::string& strText, std::vector<TextureLayout>& ar
 
 bool ReadPngSize(const std::string& strBytes, int& nWidth, int& nHeight) {
   static const char SIGNATURE[] = "\x89PNG\r\n\x1a\n";
-  if (strBytes.size() < 24 || strBytes.compare(0, 8, SIGNATURE, 8) != 0 || strBytes.compare(12, 4, "IHDR") != 0)
+  if (strBytes.size() < 24 || strBytes.compare(0, 8, SIGNATURE, 8) != 0 ||
+      strBytes.compare(12, 4, "IHDR") != 0)
     return false;
   const uint32_t nW = BigEndian32(strBytes, 16), nH = BigEndian32(strBytes, 20);
   if (nW == 0 || nH == 0 || nW > 0x7FFFFFFF || nH > 0x7FFFFFFF) return false;

@@ -17,7 +17,8 @@ struct TextureLayout {
 
 // Gives false with "line N: message" for a row without a name, a positive size and a
 // cell count that divides the width into whole cells.
-bool ParseLayoutTable(const std::string& strText, std::vector<TextureLayout>& arrOut, std::string& strError);
+bool ParseLayoutTable(const std::string& strText, std::vector<TextureLayout>& arrOut,
+                      std::string& strError);
 
 // Width and height from a PNG's header; false when the bytes are no PNG.
 bool ReadPngSize(const std::string& strBytes, int& nWidth, int& nHeight);

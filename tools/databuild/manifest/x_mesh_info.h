@@ -1,4 +1,4 @@
-// What the manifest check needs to know of a DirectX .x text mesh: vertex and face
+// What the manifest check needs to know of a DirectX .x mesh (text or binary): vertex and face
 // counts and the subsets (material ids in use).
 #pragma once
 
@@ -9,13 +9,13 @@ namespace manifest {
 
 struct MeshInfo {
   int nVertices = 0;
-  int nFaces = 0;            // after splitting polygons into triangles
-  int nMaterials = 0;        // MeshMaterialList count
+  int nFaces = 0;      // after splitting polygons into triangles
+  int nMaterials = 0;  // MeshMaterialList count
   std::vector<int> arrFacesPerMaterial;
 };
 
-// Reads the first Mesh of a .x text file. Gives false with a message when the text
-// is not a .x text file or a count does not match what follows it.
+// Reads the first Mesh of a .x file. Gives false with a message when the data is
+// not a .x text or 32-bit binary file or a count does not match what follows it.
 bool ReadXMeshInfo(const std::string& strText, MeshInfo& info, std::string& strError);
 
 }  // namespace manifest

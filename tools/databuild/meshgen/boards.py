@@ -222,17 +222,19 @@ def chip(n):
     return m
 
 
-def dice(n):
+def dice(n, red=False):
     m = Mesh()
     s = 25
     part = box(m, 0, (-s, -s, -s), (s, s, s))
-    # one face per sixth of the texture, laid out in a row: +y 1, -y 6, -z 2, +z 5, -x 3, +x 4
-    face_of = [0, 5, 1, 4, 2, 3]
+    # one face per sixth of the texture, laid out in a row: +y 1, -y 6, -z 2, +z 5, -x 4, +x 3
+    # (the view turns a die a quarter roll for 3, so +x comes up; minus a quarter for 4);
+    # both dice share one texture, the white faces in its upper half and the red below
+    face_of = [0, 5, 1, 4, 3, 2]
     for f in range(6):
         k = face_of[f]
         for v in range(4):
             u, w = part.uv[f * 4 + v]
-            part.uv[f * 4 + v] = ((k + u) / 6.0, w)
+            part.uv[f * 4 + v] = ((k + u) / 6.0, (w + (1 if red else 0)) / 2.0)
     return m
 
 

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Builds every mesh the resource list names, with its subset count, as .x text files.
+"""Builds every mesh the resource list names, with its subset count, as binary .x files.
 
     build_meshes.py RESOURCE_LIST OUT_DIR STAMP
 A mesh named "Room_PubHall/Wall_03" becomes OUT_DIR/Room_PubHall/Wall_03.x; a name
@@ -68,7 +68,7 @@ BACKGAMMON = {
     "Backgammon_pillows": b.bgm_pillows, "Backgammon_Chip": b.chip,
     "Backgammon_Chip_shadow": b.flat(-60, -60, 60, 60, 0), "Backgammon_bear_shadow": b.flat(-50, -12, 50, 12, 0),
     "Backgammon_Chip_Mask": b.flat(-46, -46, 46, 46, 0), "Backgammon_Dice_white": b.dice,
-    "Backgammon_Dice_red": b.dice, "Backgammon_dice_shadow": b.flat(-40, -40, 40, 40, 0),
+    "Backgammon_Dice_red": lambda n: b.dice(n, red=True), "Backgammon_dice_shadow": b.flat(-40, -40, 40, 40, 0),
     "Backgammon_diamond": b.diamond,
 }
 MESHES = {"Cup": b.cup}
@@ -100,6 +100,10 @@ def read_meshes(path):
         lines = f.read().splitlines()
     for line in lines:
         words = line.split("#")[0].split()
+        if words and words[0] == "object":  # a room object: MESH|TECHNIQUE|SUBSETS|...
+            fields = words[1].split("|")
+            out.append((fields[0], int(fields[2])))
+            continue
         if not words or words[0] != "mesh":
             continue
         name = words[1]

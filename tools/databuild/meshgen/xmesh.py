@@ -1,10 +1,11 @@
-"""Triangle meshes with subsets, built from simple solids, written as DirectX .x text.
+"""Triangle meshes with subsets, built from simple solids, written as binary DirectX .x files.
 
 A Mesh is a list of parts; each part has vertices (position, normal, uv) and triangles
 and belongs to one subset (material id). Units are the client's world units (a chess
 cell is 200); y is up. Front faces wind clockwise, as Direct3D expects.
 """
 import math
+import struct
 
 
 class Part:
@@ -104,6 +105,9 @@ class Mesh:
         return self
 
     def write(self, path, name):
+        """Writes the mesh as a binary .x file (32-bit floats). Every number is rounded
+        as the text form of earlier builds wrote it (positions to 0.1, normals to 0.001,
+        texture coordinates to 0.0001), so the geometry stays the same to the bit."""
         pos, nrm, uv, tris, ids = [], [], [], [], []
         for p in self.parts:
             base = len(pos)
@@ -112,25 +116,64 @@ class Mesh:
             uv += p.uv
             tris += [tuple(base + k for k in t) for t in p.tris]
             ids += [p.subset] * len(p.tris)
-        f = lambda x: "%.1f" % x
-        out = ["xof 0303txt 0032", "", "Mesh %s {" % name, " %d;" % len(pos)]
-        out += [" %s;%s;%s;%s" % (f(a), f(b), f(c), "," if i < len(pos) - 1 else ";")
-                for i, (a, b, c) in enumerate(pos)]
-        out.append(" %d;" % len(tris))
-        out += [" 3;%d,%d,%d;%s" % (t + ("," if i < len(tris) - 1 else ";",)) for i, t in enumerate(tris)]
-        out += ["", " MeshNormals {", "  %d;" % len(nrm)]
-        out += ["  %s;%s;%s;%s" % ("%.3f" % a, "%.3f" % b, "%.3f" % c, "," if i < len(nrm) - 1 else ";")
-                for i, (a, b, c) in enumerate(nrm)]
-        out.append("  %d;" % len(tris))
-        out += ["  3;%d,%d,%d;%s" % (t + ("," if i < len(tris) - 1 else ";",)) for i, t in enumerate(tris)]
-        out += [" }", "", " MeshTextureCoords {", "  %d;" % len(uv)]
-        out += ["  %s;%s;%s" % ("%.4f" % a, "%.4f" % b, "," if i < len(uv) - 1 else ";")
-                for i, (a, b) in enumerate(uv)]
-        out += [" }", "", " MeshMaterialList {", "  %d;" % self.subsets, "  %d;" % len(ids)]
-        out += ["  %d%s" % (m, "," if i < len(ids) - 1 else ";") for i, m in enumerate(ids)]
+        faces = [len(tris)] + [k for t in tris for k in (3,) + tuple(t)]
+        rounded = lambda values, fmt: [float(fmt % x) for v in values for x in v]
+        x = XBinary()
+        x.open("Mesh", name)
+        x.ints([len(pos)])
+        x.floats(rounded(pos, "%.1f"))
+        x.ints(faces)
+        x.open("MeshNormals")
+        x.ints([len(nrm)])
+        x.floats(rounded(nrm, "%.3f"))
+        x.ints(faces)
+        x.close()
+        x.open("MeshTextureCoords")
+        x.ints([len(uv)])
+        x.floats(rounded(uv, "%.4f"))
+        x.close()
+        x.open("MeshMaterialList")
+        x.ints([self.subsets, len(ids)] + ids)
         for _ in range(self.subsets):
-            out += ["  Material {", "   1.000000;1.000000;1.000000;1.000000;;", "   0.000000;",
-                    "   0.000000;0.000000;0.000000;;", "   0.000000;0.000000;0.000000;;", "  }"]
-        out += [" }", "}", ""]
-        with open(path, "w") as fh:
-            fh.write("\n".join(out))
+            x.open("Material")  # white face colour, power 0, black specular and emissive
+            x.floats([1.0, 1.0, 1.0, 1.0, 0.0] + [0.0] * 6)
+            x.close()
+        x.close()
+        x.close()
+        with open(path, "wb") as fh:
+            fh.write(x.data())
+
+
+class XBinary:
+    """The token stream of a binary .x file: little-endian 16-bit tokens, names and
+    lists carrying a 32-bit count before their data."""
+    NAME, INTEGER_LIST, FLOAT_LIST, OBRACE, CBRACE = 1, 6, 7, 10, 11
+
+    def __init__(self):
+        self.out = [b"xof 0303bin 0032"]
+
+    def token(self, token, *records):
+        self.out.append(struct.pack("<H", token))
+        self.out += records
+
+    def name(self, text):
+        raw = text.encode("ascii")
+        self.token(self.NAME, struct.pack("<I", len(raw)), raw)
+
+    def open(self, template, instance=None):
+        self.name(template)
+        if instance:
+            self.name(instance)
+        self.token(self.OBRACE)
+
+    def close(self):
+        self.token(self.CBRACE)
+
+    def ints(self, values):
+        self.token(self.INTEGER_LIST, struct.pack("<I%dI" % len(values), len(values), *values))
+
+    def floats(self, values):
+        self.token(self.FLOAT_LIST, struct.pack("<I%df" % len(values), len(values), *values))
+
+    def data(self):
+        return b"".join(self.out)

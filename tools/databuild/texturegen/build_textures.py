@@ -73,17 +73,21 @@ def bottle(k):
 
 
 def dice_faces():
-    img = Image.new("RGBA", (512, 128), (245, 242, 232, 255))
+    """The faces 1 to 6 in a row, of the white die in the upper half, of the red one below."""
+    img = Image.new("RGBA", (512, 256), (245, 242, 232, 255))
     draw = ImageDraw.Draw(img)
     pips = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
             5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
     cw = 512 / 6
-    for v in range(1, 7):
-        cx, cy = cw * (v - 1) + cw / 2, 64
-        draw.rectangle((cw * (v - 1), 0, cw * v - 1, 127), outline=(200, 195, 180, 255), width=3)
-        for px, py in pips[v]:
-            x, y = cx + px * cw * 0.27, cy + py * 34
-            draw.ellipse((x - 9, y - 11, x + 9, y + 11), fill=(30, 20, 16, 255) if v != 1 else (170, 20, 20, 255))
+    for top, body, edge, pip, ace in ((0, (245, 242, 232), (200, 195, 180), (30, 20, 16), (170, 20, 20)),
+                                      (128, (176, 28, 24), (120, 16, 14), (246, 240, 228), (246, 240, 228))):
+        draw.rectangle((0, top, 511, top + 127), fill=body + (255,))
+        for v in range(1, 7):
+            cx, cy = cw * (v - 1) + cw / 2, top + 64
+            draw.rectangle((cw * (v - 1), top, cw * v - 1, top + 127), outline=edge + (255,), width=3)
+            for px, py in pips[v]:
+                x, y = cx + px * cw * 0.27, cy + py * 34
+                draw.ellipse((x - 9, y - 11, x + 9, y + 11), fill=(ace if v == 1 else pip) + (255,))
     return img
 
 
@@ -155,7 +159,7 @@ def recipes():
     add(r"table_dividers$", (512, 512), lambda n, s, k: points_overlay(s))
     add(r"table_holes$|table_gatherer$", (128, 512), lambda n, s, k: mt.cloth(s, (20, 40, 26), (40, 80, 50), k))
     add(r"chip_(white|red)(_select)?$", (128, 128), lambda n, s, k: chip((236, 226, 204) if "white" in n else (170, 30, 26), "select" in n))
-    add(r"dice_white$", (512, 128), lambda n, s, k: dice_faces())
+    add(r"dice_white$", (512, 256), lambda n, s, k: dice_faces())
     add(r"helper_diamond$", (64, 64), lambda n, s, k: cell_mark((255, 220, 90), ring=False))
     return R
 

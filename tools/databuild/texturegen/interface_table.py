@@ -44,7 +44,8 @@ def _pictures():
         t["gui_chat_" + name] = lambda text=text: ui.round_button(16, ui.sym_text(text))
     t["gui_btn_smiles_open"] = lambda: ui.round_button(16, ui.sym_text(":)"))
     t["gui_btn_smiles_close"] = lambda: ui.round_button(16, ui.sym_text("x"))
-    for k, word in ((1, "Your turn"), (2, "Time is up"), (3, "Check!")):
+    # Backgammon's message pane: whose turn play starts with, and a turn with no move.
+    for k, word in ((1, "Your turn"), (2, "Opponent's turn"), (3, "No move")):
         t["gui_msg_%d" % k] = lambda word=word: pn.panel(256, 64, title=word)
     for game, first, second in (("chess", "K", "K"), ("checkers", "O", "O"), ("halma", "H", "H"),
                                 ("bgm", "W", "R"), ("go", "", ""), ("gomoku", "X", "O")):

@@ -1,0 +1,27 @@
+# Turns the chat word list (one entry a line; blank lines and lines from '#' are notes)
+# into the C++ array the filter is built from, ended by an empty string:
+#   cmake -DIN=chat_words.txt -DOUT=chat_word_list.cpp -P make_word_list.cmake
+# An entry is 2 to 18 lower-case Latin letters, the last of which may be followed by '*'.
+file(STRINGS ${IN} lines)
+set(body "")
+set(count 0)
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" word)
+  if(word STREQUAL "" OR word MATCHES "^#")
+    continue()
+  endif()
+  if(NOT word MATCHES "^[a-z][a-z]+\\*?$")
+    message(FATAL_ERROR "${IN}: '${word}' is not lower-case letters with an optional trailing '*'")
+  endif()
+  string(LENGTH "${word}" length)
+  if(length GREATER 19)
+    message(FATAL_ERROR "${IN}: '${word}' is longer than 18 letters")
+  endif()
+  string(APPEND body "    \"${word}\",\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+set(text "// Made by make_word_list.cmake from chat_words.txt (${count} entries): edit that file.\n")
+string(APPEND text "extern const char* const CHAT_WORD_LIST[];\n")
+string(APPEND text "const char* const CHAT_WORD_LIST[] = {\n${body}    \"\",\n};\n")
+# Rewritten only when it changes, so an edit of the notes rebuilds nothing.
+file(CONFIGURE OUTPUT ${OUT} CONTENT "${text}" @ONLY)
