@@ -43,6 +43,7 @@ class Table:
 
     def __init__(self, trace, box, env, window=None):
         self.trace, self.box, self.env, self.window = trace, box, env, window
+        self.miss = ""
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, capture_output=True)
@@ -96,28 +97,51 @@ class Table:
         return (min(max(pixel[0], left + margin), right - 1 - margin),
                 min(max(pixel[1], top + margin), bottom - 1 - margin))
 
+    # Where the cursor rests in turn, around the aim point (pixels): a player whose click on
+    # the middle of a die or checker does not take it tries another part of it.
+    LOOKS = ((0, 0), (0, -5), (5, 0), (0, 5), (-5, 0))
+
     def aim(self, index, want, seconds=20):
         """Rests the cursor on a die or point until the pick names what want accepts,
-        nudging it off and back between looks, as a player would wiggle the mouse."""
+        nudging it off and back between looks, as a player would wiggle the mouse. A miss
+        leaves what the client showed meanwhile in self.miss, for the failure's message."""
         def wanted(words):
             return words[:2] == ["bg", "pick"] and want(int(words[2]), int(words[3]))
-        started = time.monotonic()
+        started, looks, relaid = time.monotonic(), 0, 0
         while time.monotonic() - started < seconds:
             self.trace.poll()
             x, y = self.pixel(index)
-            self.xdotool("mousemove", x, y)
+            dx, dy = self.LOOKS[looks % len(self.LOOKS)]
+            self.xdotool("mousemove", x + dx, y + dy)
             # A pick is traced when it changes: two frames after the move the last one
             # traced is what lies under the cursor.
             for _ in range(2):
                 self.trace.wait_for(lambda w: w[:1] == ["frame"], 10)
             if self.pixel(index) != (x, y):
+                relaid += 1
                 continue  # dice laid out afresh for the next side show elsewhere now
+            looks += 1
             pick = self.latest("bg", "pick")
             if pick and wanted(pick) or self.trace.wait_for(wanted, 2) is not None:
                 return True
-            self.xdotool("mousemove", x + 4, y + 4)
+            self.xdotool("mousemove", x + 4 + 2 * dx, y + 4 + 2 * dy)
             self.trace.wait_for(lambda w: w[:1] == ["frame"], 10)
+        self.miss = self.explain_miss(index, looks, relaid)
         return False
+
+    def explain_miss(self, index, looks, relaid):
+        """What the client traced while an aim missed: enough to tell a cursor that never
+        reached the client from a pick that named something else or a client that stopped
+        drawing."""
+        cursor = subprocess.run(["xdotool", "getmouselocation"], env=self.env,
+                                capture_output=True, text=True).stdout.strip()
+        frames = [int(w[1]) for w in self.trace.lines if w[2:3] == ["frame"]]
+        picks = [" ".join(w[4:6]) for w in self.trace.lines if w[2:4] == ["bg", "pick"]]
+        rest = self.latest("bg", "rest")
+        return (f"aimed at {self.pixel(index)} (target {index}, window {self.box}) in {looks} "
+                f"looks, laid out afresh {relaid} times; cursor {cursor}; last frame "
+                f"{frames[-1] if frames else None}; last picks {picks[-4:]}; "
+                f"rest {' '.join(rest) if rest else None}")
 
     def press(self, hold=0.1, drag_from=None, drag_to=None):
         """A click (or a press held for hold seconds), or a drag in four steps, each held until
@@ -158,7 +182,10 @@ class Table:
 
     def click_dice(self):
         """A click on the used dice, which ends the turn."""
-        if not (self.aim(0, lambda chip, die: die >= 0) or self.aim(1, lambda chip, die: die >= 0)):
-            return False
+        if not self.aim(0, lambda chip, die: die >= 0):
+            miss = self.miss
+            if not self.aim(1, lambda chip, die: die >= 0):
+                self.miss = f"die 0: {miss}; die 1: {self.miss}"
+                return False
         self.press()
         return True

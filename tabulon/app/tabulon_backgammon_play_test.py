@@ -93,7 +93,7 @@ def play_turn(table, turn, drags):
         return 0
     if table.position().split(" ")[1:2] == ["00"]:  # the opening's dice need no throw
         thrown = table.throw()
-        check(thrown, f"turn {turn}: the dice are under the mouse")
+        check(thrown, f"turn {turn}: the dice are under the mouse: {table.miss}")
         if not thrown:
             shot(os.path.join(ARTIFACTS, "tabulon_backgammon_missed_dice.png"), table.box)
         rest = table.wait_rest(rest.ply)
@@ -108,7 +108,7 @@ def play_turn(table, turn, drags):
             drags[0] += 1
         else:
             aimed = table.move(point)
-        check(aimed, f"turn {turn}: the checker on {point} is under the mouse")
+        check(aimed, f"turn {turn}: the checker on {point} is under the mouse: {table.miss}")
         # In a whole game the last checker off leaves nothing to act on.
         rest = table.wait_rest(rest.ply, can_act=not WHOLE_GAME)
         check(rest is not None, f"turn {turn}: the checker on {point} moved")
@@ -121,7 +121,10 @@ def play_turn(table, turn, drags):
               f"turn {turn}: fifteen checkers a colour: {table.position()}")
     # A turn with no move left passes by itself; one with used dice ends with their click.
     if rest and rest.dice and table.position().split(" ")[1:2] != ["00"]:
-        check(table.click_dice(), f"turn {turn}: the used dice are under the mouse")
+        clicked = table.click_dice()
+        check(clicked, f"turn {turn}: the used dice are under the mouse: {table.miss}")
+        if not clicked:
+            shot(os.path.join(ARTIFACTS, "tabulon_backgammon_missed_dice.png"), table.box)
         check(table.wait_rest(rest.ply) is not None, f"turn {turn}: a click on the dice ended the turn")
     return moves
 
@@ -138,7 +141,7 @@ def bear_off(table, colour):
         return
     shot(os.path.join(ARTIFACTS, "tabulon_backgammon_bearoff.png"), table.box)
     thrown = table.throw()
-    check(thrown, "bear-off: the dice are under the mouse")
+    check(thrown, f"bear-off: the dice are under the mouse: {table.miss}")
     if not thrown:
         shot(os.path.join(ARTIFACTS, "tabulon_backgammon_missed_dice.png"), table.box)
     rest = table.wait_rest(rest.ply)
@@ -151,7 +154,8 @@ def bear_off(table, colour):
         # of the tray sends it there and the game goes on.
         to_tray = rest.targets[point] == 0
         off = borne_off(table.position(), colour)
-        check(table.move(point, drag_to=0), f"bear-off: the checker on {point} was dragged")
+        dragged = table.move(point, drag_to=0)
+        check(dragged, f"bear-off: the checker on {point} was dragged: {table.miss}")
         # The last checker off ends the game: nothing is left to act on then.
         rest = table.wait_rest(rest.ply, can_act=False)
         check(rest is not None, f"bear-off: the checker on {point} moved")
