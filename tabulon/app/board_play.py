@@ -116,6 +116,18 @@ class TraceReader:
             time.sleep(0.05)
         return False
 
+    def wait_closed(self, window_id, seconds):
+        """True once the client's open window is no longer window_id: closed, or another in
+        its place, since a promotion that mates or an answer that ends the game opens the
+        game-over window at once, often between two looks at the trace."""
+        started = time.monotonic()
+        while time.monotonic() - started < seconds:
+            self.poll()
+            if self.open_window() != window_id:
+                return True
+            time.sleep(0.05)
+        return False
+
     def wait_button(self, button, seconds):
         """True once the client's last "buttons" line lists the control button: a button
         takes a press only while it shows (not while the camera still flies in)."""
@@ -210,12 +222,15 @@ class Player:
         return words[2:] if words else None
 
 
+WND_PROMOTION = 15
+
+
 def choose_promotion(player, box, piece):
     """Clicks a piece (0 queen, 1 rook, 2 bishop, 3 knight) in the promotion window once the
     client's trace says it is open; False when it never opens. The window is 22 x 10 cells
     of 16 pixels in the middle of the screen, its 64-pixel buttons 70 pixels apart from 36
     pixels in, 10 pixels below its middle."""
-    if not player.trace.wait_window(15, 60):
+    if not player.trace.wait_window(WND_PROMOTION, 60):
         return False
     left, top, right, bottom = box
     x = left + (right - left - 22 * 16) // 2 + 36 + 70 * piece + 32
@@ -224,7 +239,7 @@ def choose_promotion(player, box, piece):
     player.xdotool("mousemove", x, y)
     player.xdotool("mousedown", 1)
     player.xdotool("mouseup", 1)
-    return player.trace.wait_window(0, 30)
+    return player.trace.wait_closed(WND_PROMOTION, 30)
 
 
 def shot(path, box):

@@ -149,7 +149,7 @@ def answer_double(other, accept, name):
     raise_window(other)
     shot(os.path.join(ARTIFACTS, f"tabulon_double_{name}_offered.png"), other.box)
     click(other, *offer_answer_button(other.box, accept))
-    return other.trace.wait_window(0, 30)
+    return other.trace.wait_closed(WND_DOUBLE_OFFERED, 30)
 
 
 def wait_stake(table, state, shown):

@@ -53,7 +53,7 @@ def answer_draw(player, box, accept, name):
     check(player.raise_window(), f"{name}: the answering window was drawn")
     shot(os.path.join(ARTIFACTS, f"tabulon_offers_{name}.png"), box)
     click(player, *offer_answer_button(box, accept))
-    return player.trace.wait_window(0, 30)
+    return player.trace.wait_closed(WND_DRAW_OFFERED, 30)
 
 
 def move(player, source, target, ply):
