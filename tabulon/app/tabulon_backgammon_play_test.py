@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.environ["LUDO_TOOLS"], "lobby"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from backgammon_play import Table, checkers, same_position  # noqa: E402
+from backgammon_play import Rest, Table, checkers, same_position  # noqa: E402
 from board_play import TraceReader, shot  # noqa: E402
 from lobby_run import wait_for_room, wine_env, check, close_client_window, done, exit_code, finish, \
     messages, prepare_tabulon_folder, start_lobby, windows_path  # noqa: E402
@@ -76,6 +76,18 @@ def borne_off(position, colour):
     """Checkers of colour (2 white, 1 black) on the tray in a position string."""
     points = position.split(" ")[0].split(":")[0 if colour == 2 else 1]
     return sum(int(n) for own, n in re.findall(r"(\d+)-(\d+)", points) if own == "0")
+
+
+def early_offers(table):
+    """Rest lines traced before play started that offered an action: the dice lie empty
+    while the camera flies in, yet a click on them does nothing until play starts."""
+    early = []
+    for words in table.trace.lines:
+        if words[2:4] == ["play", "starts"]:
+            return early
+        if words[2:4] == ["bg", "rest"] and Rest(words[2:]).can_act():
+            early.append(" ".join(words[1:]))
+    return early[:3]
 
 
 def game_over(table):
@@ -199,6 +211,7 @@ def offline_turns():
     if table:
         check(table.wait_rest() is not None, "the opening was thrown and play began")
         note("play began")
+        check(not early_offers(table), f"nothing to act on before play: {early_offers(table)}")
         shot(os.path.join(ARTIFACTS, "tabulon_backgammon_table.png"), table.box)
         drags = [0]
         moved = 0

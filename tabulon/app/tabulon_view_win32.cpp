@@ -92,11 +92,13 @@ namespace {
 
 // "bg rest", the ply, 1 when a click on the dice acts (a throw or the end of the turn), then
 // the points whose checkers may move now, each with the target a click sends it to ("19>22"): what
-// this client's player could do at rest (nothing while the opponent is to move).
-std::string RestLine(const Game& game) {
+// this client's player could do at rest (nothing while the opponent is to move, nor before
+// play has begun: the dice lie empty while the camera flies in, yet a click does nothing).
+std::string RestLine(const Game& game, const BackgammonView& view) {
   std::string strLine = "bg rest " + std::to_string(game.GetPlyCount());
   const auto* pBackgammon = dynamic_cast<const BackgammonGame*>(game.GetBoardGame());
-  if (!pBackgammon || !game.IsCurrentPlayerLocal() || game.IsGameOver()) return strLine + " 0";
+  if (!pBackgammon || !view.TakesInput() || !game.IsCurrentPlayerLocal() || game.IsGameOver())
+    return strLine + " 0";
   const bool bDiceAct =
       pBackgammon->IsDiceEmpty() || pBackgammon->AreDiceUsed() || pBackgammon->IsTurnDone();
   strLine += bDiceAct ? " 1" : " 0";
@@ -132,7 +134,7 @@ void TraceBackgammonScreen() {
     s_strLast = strLine;
     LUDO_TRACE("%s", strLine.c_str());
   }
-  const std::string strRest = RestLine(*pGame);
+  const std::string strRest = RestLine(*pGame, *pView);
   if (!bScreen && strRest == s_strLastRest) return;
   s_strLastRest = strRest;
   LUDO_TRACE("%s", strRest.c_str());

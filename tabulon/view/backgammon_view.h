@@ -55,6 +55,9 @@ class BackgammonView : public GameView {
   void GetBoardExtent(float& fX, float& fZ) const override;
   void ResetView() override;
   bool IsBusy() const override;
+  // Whether a player's click acts now: the camera has flown in, the opening has been
+  // thrown and this client moves for the side to move.
+  bool TakesInput() const;
   void UpdateSelectionMark() override {}
   TokenMotions* GetMotions() override { return nullptr; }
   void Pause(float fSeconds) override { m_fPause = fSeconds; }

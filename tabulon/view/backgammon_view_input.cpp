@@ -29,10 +29,17 @@ void BackgammonView::UpdateInteraction() {
     pGame->OpeningRoll();
     return;
   }
-  if (pGame->GetState() <= BG_STATE_PLAYING && IsMoverLocal()) {
+  if (TakesInput()) {
     HandleInput();
     ShowTargetMarkers();
   }
+}
+
+bool BackgammonView::TakesInput() const {
+  auto& host = const_cast<BackgammonViewHost&>(m_host);
+  const BackgammonGame* pGame = host.GetBackgammon();
+  return pGame && !host.IsFlyInPlaying() && pGame->GetState() <= BG_STATE_PLAYING &&
+         host.IsSideLocal(host.GetActiveSide());
 }
 
 void BackgammonView::HandleInput() {

@@ -56,7 +56,7 @@ class FakeBackgammonViewHost : public BackgammonViewHost {
   int GetActiveSide() override { return m_session.GetActiveSide(); }
   bool IsSideLocal(int nSide) override { return m_session.IsSideLocal(nSide); }
   int GetSideColour(int nSide) override { return m_session.GetSideColour(nSide); }
-  bool IsFlyInPlaying() override { return false; }
+  bool IsFlyInPlaying() override { return m_bFlyIn; }
   void ResyncFromRecord() override { ++m_nResyncs; }
   int DrawLookRandom() override { return m_nDraw = (m_nDraw * 1103 + 12345) & 0x7FFF; }
 
@@ -64,6 +64,7 @@ class FakeBackgammonViewHost : public BackgammonViewHost {
   BackgammonGame& m_game;
   int m_nResyncs = 0;
   int m_nDraw = 1;
+  bool m_bFlyIn = false;
 };
 
 class BackgammonViewTest : public ::testing::Test {
@@ -122,6 +123,26 @@ class BackgammonViewTest : public ::testing::Test {
   RenderGroup* m_pRoot = new RenderGroup;
   BackgammonView m_view{m_host, m_input, m_resources, m_pRoot};
 };
+
+// The dice lie empty from the start, yet a click acts only once play has begun: not while
+// the camera flies in, not while the opening's dice fly, never for a side played elsewhere.
+TEST_F(BackgammonViewTest, TakesInputOnlyOncePlayHasBegunForALocalMover) {
+  m_host.m_bFlyIn = true;
+  Frame();
+  EXPECT_FALSE(m_view.TakesInput());
+  EXPECT_EQ(m_game.GetState(), BG_STATE_OPENING);  // the opening waits for the camera
+  m_host.m_bFlyIn = false;
+  m_session.ScriptDie(5);
+  m_session.ScriptDie(2);
+  Frame();
+  EXPECT_EQ(m_game.GetState(), BG_STATE_OPENING_ROLLED);
+  EXPECT_FALSE(m_view.TakesInput());
+  Settle();
+  ASSERT_EQ(m_game.GetState(), BG_STATE_PLAYING);
+  EXPECT_TRUE(m_view.TakesInput());
+  m_session.m_arrLocal[m_session.GetActiveSide() & 1] = false;
+  EXPECT_FALSE(m_view.TakesInput());
+}
 
 TEST_F(BackgammonViewTest, TheOpeningIsThrownAndPlayStartsWhenTheDiceLie) {
   m_session.ScriptDie(5);
