@@ -5,6 +5,9 @@
 # are changed, and they are put back, so later tests see the usual settings.
 #   settings_registry_test.sh PATH/settings_probe.exe
 set -euo pipefail
+# A command that stops the script names itself (a `wine` process can die at exit on
+# Wine's Unix side, which set -e alone would leave unexplained).
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" exited with $?" >&2' ERR
 probe=${1:?settings_probe.exe}
 eval "$("$LUDO_TOOLS/wine/harness" env)"
 key='HKLM\Software\Korvane\Ludomira\Settings'
