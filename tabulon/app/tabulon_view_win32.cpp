@@ -97,8 +97,7 @@ namespace {
 std::string RestLine(const Game& game, const BackgammonView& view) {
   std::string strLine = "bg rest " + std::to_string(game.GetPlyCount());
   const auto* pBackgammon = dynamic_cast<const BackgammonGame*>(game.GetBoardGame());
-  if (!pBackgammon || !view.TakesInput() || !game.IsCurrentPlayerLocal() || game.IsGameOver())
-    return strLine + " 0";
+  if (!pBackgammon || !view.TakesInput() || game.IsGameOver()) return strLine + " 0";
   const bool bDiceAct =
       pBackgammon->IsDiceEmpty() || pBackgammon->AreDiceUsed() || pBackgammon->IsTurnDone();
   strLine += bDiceAct ? " 1" : " 0";

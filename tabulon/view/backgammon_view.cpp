@@ -113,7 +113,10 @@ void BackgammonView::OnMotionsFinished() {
   }
 }
 
-bool BackgammonView::IsMoverLocal() { return m_host.IsSideLocal(m_host.GetActiveSide()); }
+bool BackgammonView::IsMoverLocal() const {
+  auto& host = const_cast<BackgammonViewHost&>(m_host);
+  return host.IsSideLocal(host.GetActiveSide());
+}
 
 namespace {
 
@@ -215,8 +218,8 @@ bool BackgammonView::StartChipMotion(int nFrom, int nTo, int nColour, int nChip,
 // A received move or the opening holds the commands back until it has been shown.
 bool BackgammonView::IsBusy() const {
   if (IsAnyMotionRunning() || m_fPause > 0) return true;
+  if (IsMoverLocal()) return false;
   auto& host = const_cast<BackgammonViewHost&>(m_host);
-  if (host.IsSideLocal(host.GetActiveSide())) return false;
   const BackgammonGame* pGame = host.GetBackgammon();
   if (host.IsFlyInPlaying()) return true;
   return pGame && (pGame->GetState() > BG_STATE_PLAYING || IsValidMove(pGame->GetLastMove()));

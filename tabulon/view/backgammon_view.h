@@ -86,7 +86,7 @@ class BackgammonView : public GameView {
   void OnMotionsFinished();
   void SyncChips();
   void LayOutChips(const BackgammonGame& game);
-  bool IsMoverLocal();
+  bool IsMoverLocal() const;
   // backgammon_view_input.cpp
   void UpdateInteraction();
   void HandleInput();

@@ -38,8 +38,7 @@ void BackgammonView::UpdateInteraction() {
 bool BackgammonView::TakesInput() const {
   auto& host = const_cast<BackgammonViewHost&>(m_host);
   const BackgammonGame* pGame = host.GetBackgammon();
-  return pGame && !host.IsFlyInPlaying() && pGame->GetState() <= BG_STATE_PLAYING &&
-         host.IsSideLocal(host.GetActiveSide());
+  return pGame && !host.IsFlyInPlaying() && pGame->GetState() <= BG_STATE_PLAYING && IsMoverLocal();
 }
 
 void BackgammonView::HandleInput() {
