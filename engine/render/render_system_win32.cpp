@@ -119,6 +119,7 @@ bool RenderSystem::OnDeviceReady() {
   bool bReloaded = ResourceLibrary::Instance()->ReloadResources();
   if (m_LayoutHook) m_LayoutHook();
   const D3DSURFACE_DESC& desc = Context()->GetBackBufferDesc();
+  LUDO_TRACE("back buffer %ux%u", desc.Width, desc.Height);
   if (m_Services.LayOutInterface) m_Services.LayOutInterface(desc.Width, desc.Height);
   MouseInput::Instance()->SetBackBufferSize(desc.Width, desc.Height);
   MouseInput::Instance()->CenterOnWindow(reinterpret_cast<uintptr_t>(Context()->GetWindow()));

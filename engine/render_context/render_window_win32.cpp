@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "engine/trace/trace_log.h"
+
 namespace {
 
 constexpr int ICON_PROGRAM = 107;
@@ -172,6 +174,8 @@ LRESULT RenderContext::WindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lP
       PostQuitMessage(0);
       return 0;
     case WM_ACTIVATEAPP:
+      // An inactive window's frames wait 20 ms each; the trace shows when that began.
+      LUDO_TRACE("active %d", wParam == 1 ? 1 : 0);
       m_pLife->OnActivateApp(wParam == 1);
       if (wParam == 1) ShowMouseCursor(true);
       break;

@@ -50,9 +50,13 @@ add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/.meshes.stamp
 set(LUDO_INTERFACE_LAYOUTS ${LUDO_DATA_SRC}/manifest/interface_layouts.txt)
 file(GLOB texturegen_py CONFIGURE_DEPENDS ${DATABUILD}/texturegen/*.py)
 file(GLOB texture_parts CONFIGURE_DEPENDS ${LUDO_DATA_SRC}/effects/*_textures.fxh)
+# The images behind the DDS textures go to texture_sources/ for the test that holds the
+# two against each other; they are no part of the builder data.
+set(LUDO_TEXTURE_SOURCES ${CMAKE_BINARY_DIR}/texture_sources)
 add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/.textures.stamp
   COMMAND ${LUDO_PYTHON} ${DATABUILD}/texturegen/build_textures.py ${LUDO_BUILDER_DATA}
-          ${LUDO_BUILDER_DATA}/.textures.stamp ${LUDO_INTERFACE_LAYOUTS} ${texture_parts}
+          ${LUDO_BUILDER_DATA}/.textures.stamp ${LUDO_TEXTURE_SOURCES} ${LUDO_INTERFACE_LAYOUTS}
+          ${texture_parts}
   DEPENDS ${texturegen_py} ${texture_parts} ${LUDO_INTERFACE_LAYOUTS}
   COMMENT "Generating textures")
 add_custom_command(OUTPUT ${LUDO_BUILDER_DATA}/.sounds.stamp

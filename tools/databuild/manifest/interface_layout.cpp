@@ -14,6 +14,19 @@ uint32_t BigEndian32(const std::string& strBytes, size_t nAt) {
   return nValue;
 }
 
+uint32_t LittleEndian32(const std::string& strBytes, size_t nAt) {
+  uint32_t nValue = 0;
+  for (size_t i = 4; i-- > 0;) nValue = (nValue << 8) | static_cast<uint8_t>(strBytes[nAt + i]);
+  return nValue;
+}
+
+bool SetSize(uint32_t nW, uint32_t nH, int& nWidth, int& nHeight) {
+  if (nW == 0 || nH == 0 || nW > 0x7FFFFFFF || nH > 0x7FFFFFFF) return false;
+  nWidth = static_cast<int>(nW);
+  nHeight = static_cast<int>(nH);
+  return true;
+}
+
 }  // namespace
 
 bool ParseLayoutTable(const std::string& strText, std::vector<TextureLayout>& arrOut,
@@ -39,16 +52,17 @@ bool ParseLayoutTable(const std::string& strText, std::vector<TextureLayout>& ar
   return true;
 }
 
-bool ReadPngSize(const std::string& strBytes, int& nWidth, int& nHeight) {
-  static const char SIGNATURE[] = "\x89PNG\r\n\x1a\n";
-  if (strBytes.size() < 24 || strBytes.compare(0, 8, SIGNATURE, 8) != 0 ||
-      strBytes.compare(12, 4, "IHDR") != 0)
-    return false;
-  const uint32_t nW = BigEndian32(strBytes, 16), nH = BigEndian32(strBytes, 20);
-  if (nW == 0 || nH == 0 || nW > 0x7FFFFFFF || nH > 0x7FFFFFFF) return false;
-  nWidth = static_cast<int>(nW);
-  nHeight = static_cast<int>(nH);
-  return true;
+// A PNG's IHDR chunk comes first, width before height; a DDS header (its size word
+// 124 after the magic) holds height before width.
+bool ReadImageSize(const std::string& strBytes, int& nWidth, int& nHeight) {
+  static const char PNG_SIGNATURE[] = "\x89PNG\r\n\x1a\n";
+  if (strBytes.size() >= 24 && strBytes.compare(0, 8, PNG_SIGNATURE, 8) == 0 &&
+      strBytes.compare(12, 4, "IHDR") == 0)
+    return SetSize(BigEndian32(strBytes, 16), BigEndian32(strBytes, 20), nWidth, nHeight);
+  if (strBytes.size() >= 128 && strBytes.compare(0, 4, "DDS ") == 0 &&
+      LittleEndian32(strBytes, 4) == 124)
+    return SetSize(LittleEndian32(strBytes, 16), LittleEndian32(strBytes, 12), nWidth, nHeight);
+  return false;
 }
 
 }  // namespace manifest

@@ -1,5 +1,5 @@
 // The cell layouts of the interface textures (data/manifest/interface_layouts.txt) and
-// the size of a built PNG, so the manifest check can hold one against the other.
+// the size of a built image, so the manifest check can hold one against the other.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ struct TextureLayout {
 bool ParseLayoutTable(const std::string& strText, std::vector<TextureLayout>& arrOut,
                       std::string& strError);
 
-// Width and height from a PNG's header; false when the bytes are no PNG.
-bool ReadPngSize(const std::string& strBytes, int& nWidth, int& nHeight);
+// Width and height from a PNG's or a DDS file's header; false when the bytes are neither.
+bool ReadImageSize(const std::string& strBytes, int& nWidth, int& nHeight);
 
 }  // namespace manifest

@@ -233,7 +233,7 @@ TEST(Manifest, EveryMeshHasItsSubsetsAndSixteenBitIndices) {
   }
 }
 
-TEST(InterfaceLayout, RowsAndPngHeadersAreReadStrictly) {
+TEST(InterfaceLayout, RowsAndImageHeadersAreReadStrictly) {
   std::vector<TextureLayout> arrOut;
   std::string strError;
   ASSERT_TRUE(ParseLayoutTable("# comment\n\ntxtr_a 128 16 8 tiles: 0 corner\n", arrOut, strError))
@@ -247,12 +247,23 @@ TEST(InterfaceLayout, RowsAndPngHeadersAreReadStrictly) {
 
   std::string strPng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x02\0\0\0\0\x20", 24);
   int nW = 0, nH = 0;
-  ASSERT_TRUE(ReadPngSize(strPng, nW, nH));
+  ASSERT_TRUE(ReadImageSize(strPng, nW, nH));
   EXPECT_EQ(nW, 512);
   EXPECT_EQ(nH, 32);
-  EXPECT_FALSE(ReadPngSize(strPng.substr(0, 20), nW, nH));
+  EXPECT_FALSE(ReadImageSize(strPng.substr(0, 20), nW, nH));
   strPng[1] = 'J';
-  EXPECT_FALSE(ReadPngSize(strPng, nW, nH));
+  EXPECT_FALSE(ReadImageSize(strPng, nW, nH));
+
+  // A DDS header: size word 124, then flags, height 64, width 256.
+  std::string strDds("DDS \x7c\0\0\0\x07\x10\x02\0\x40\0\0\0\0\x01\0\0", 20);
+  strDds.resize(128, '\0');
+  nW = nH = 0;
+  ASSERT_TRUE(ReadImageSize(strDds, nW, nH));
+  EXPECT_EQ(nW, 256);
+  EXPECT_EQ(nH, 64);
+  EXPECT_FALSE(ReadImageSize(strDds.substr(0, 127), nW, nH));
+  strDds[4] = 0x7d;
+  EXPECT_FALSE(ReadImageSize(strDds, nW, nH));
 }
 
 // The interface picks cells by texture coordinates alone, so a texture of another size
@@ -273,7 +284,8 @@ TEST(Manifest, InterfaceTexturesHaveTheirLayouts) {
         continue;  // another game's texture
       setDescribed.insert(layout.strName);
       int nW = 0, nH = 0;
-      ASSERT_TRUE(ReadPngSize(ReadText(BUILDER / strFile), nW, nH)) << strFile << " is no PNG";
+      ASSERT_TRUE(ReadImageSize(ReadText(BUILDER / strFile), nW, nH))
+          << strFile << " is neither PNG nor DDS";
       EXPECT_EQ(nW, layout.nWidth) << layout.strName;
       EXPECT_EQ(nH, layout.nHeight) << layout.strName;
     }

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """Builds every texture that the effect sources describe.
 
-    build_textures.py OUT_DIR STAMP INTERFACE_LAYOUTS EFFECT_PART.fxh...
+    build_textures.py OUT_DIR STAMP SOURCES_DIR INTERFACE_LAYOUTS EFFECT_PART.fxh...
 Reads the "file" annotation of each texture parameter and draws the texture whose
 recipe matches its name (recipes below, most specific first), in the format its file
-extension names."""
+extension names: JPEG, PNG, or DDS with its mip chain (dds.py). The image behind each DDS
+file is kept as a PNG of the same path below SOURCES_DIR, where a test holds what D3DX
+makes of the image against what it reads from the DDS file. Texture files of earlier runs
+that no effect describes any more are removed, so no library takes them in."""
 import os
 import re
 import sys
@@ -12,6 +15,7 @@ import zlib
 
 from PIL import Image, ImageDraw
 
+import dds
 import interface_table
 import materials as mt
 
@@ -244,16 +248,41 @@ def described_textures(paths):
     return found
 
 
-def main(out_dir, stamp, layout_table, *effect_parts):
+IMAGE_EXTENSIONS = (".jpg", ".png", ".dds")
+
+
+def save_png(img, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, optimize=False, compress_level=6)
+
+
+def remove_stale(folder, written):
+    for root, _, files in os.walk(folder):
+        for file in files:
+            path = os.path.join(root, file)
+            if file.lower().endswith(IMAGE_EXTENSIONS) and path not in written:
+                os.remove(path)
+
+
+def main(out_dir, stamp, sources_dir, layout_table, *effect_parts):
     layouts = interface_table.read_layouts(layout_table)
+    written = set()
     for name, rel in sorted(described_textures(effect_parts)):
         img = make(name, layouts)
         path = os.path.join(out_dir, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         if rel.endswith(".jpg"):
             img.convert("RGB").save(path, quality=88)
+        elif rel.endswith(".dds"):
+            dds.save(img, path)
+            source = os.path.join(sources_dir, os.path.splitext(rel)[0] + ".png")
+            save_png(img, source)
+            written.add(source)
         else:
-            img.save(path, optimize=False, compress_level=6)
+            save_png(img, path)
+        written.add(path)
+    remove_stale(out_dir, written)
+    remove_stale(sources_dir, written)
     with open(stamp, "w") as fh:
         fh.write("textures\n")
 
