@@ -8,6 +8,7 @@
 #include <bit>
 
 #include "tools/databuild/fxc/effect_compiler.h"
+#include "tools/databuild/test_device_win32.h"
 
 namespace {
 
@@ -33,16 +34,8 @@ technique RenderUIElement { pass { Lighting = false; ZEnable = false; } }
 class EffectLoader : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_hWnd = CreateWindowA("STATIC", "effect test", WS_OVERLAPPEDWINDOW, 0, 0, 320, 240, nullptr,
-                           nullptr, nullptr, nullptr);
-    m_pD3D = Direct3DCreate9(D3D_SDK_VERSION);
-    ASSERT_NE(m_pD3D, nullptr);
-    D3DPRESENT_PARAMETERS pp = {};
-    pp.Windowed = TRUE;
-    pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    ASSERT_EQ(m_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, m_hWnd,
-                                   D3DCREATE_SOFTWARE_VERTEXPROCESSING, &pp, &m_pDevice),
-              D3D_OK);
+    m_pDevice = m_Device.Get();
+    ASSERT_NE(m_pDevice, nullptr);
     std::vector<uint8_t> arrBinary;
     std::string strError;
     ASSERT_TRUE(fxc::CompileEffect(SOURCE, arrBinary, strError)) << strError;
@@ -53,9 +46,6 @@ class EffectLoader : public ::testing::Test {
   }
   void TearDown() override {
     if (m_pEffect) m_pEffect->Release();
-    if (m_pDevice) m_pDevice->Release();
-    if (m_pD3D) m_pD3D->Release();
-    DestroyWindow(m_hWnd);
   }
   std::string String(const char* szParam, const char* szKey) {
     LPCSTR sz = nullptr;
@@ -74,8 +64,7 @@ class EffectLoader : public ::testing::Test {
     return n;
   }
 
-  HWND m_hWnd = nullptr;
-  IDirect3D9* m_pD3D = nullptr;
+  TestDevice m_Device;
   IDirect3DDevice9* m_pDevice = nullptr;
   ID3DXEffect* m_pEffect = nullptr;
 };

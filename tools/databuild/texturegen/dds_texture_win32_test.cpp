@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/databuild/test_device_win32.h"
+
 namespace {
 
 const std::string BUILDER = std::string("Z:") + LUDO_BUILDER_DATA + "/";
@@ -48,21 +50,8 @@ struct Level {
 class DdsTextures : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_hWnd = CreateWindowA("STATIC", "dds test", WS_OVERLAPPEDWINDOW, 0, 0, 64, 64, nullptr,
-                           nullptr, nullptr, nullptr);
-    m_pD3D = Direct3DCreate9(D3D_SDK_VERSION);
-    ASSERT_NE(m_pD3D, nullptr);
-    D3DPRESENT_PARAMETERS pp = {};
-    pp.Windowed = TRUE;
-    pp.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    ASSERT_EQ(m_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, m_hWnd,
-                                   D3DCREATE_SOFTWARE_VERTEXPROCESSING, &pp, &m_pDevice),
-              D3D_OK);
-  }
-  void TearDown() override {
-    if (m_pDevice) m_pDevice->Release();
-    if (m_pD3D) m_pD3D->Release();
-    DestroyWindow(m_hWnd);
+    m_pDevice = m_Device.Get();
+    ASSERT_NE(m_pDevice, nullptr);
   }
 
   // Every level's texels as the client's call leaves them: full chain, managed, no filter
@@ -112,8 +101,7 @@ class DdsTextures : public ::testing::Test {
     return "";
   }
 
-  HWND m_hWnd = nullptr;
-  IDirect3D9* m_pD3D = nullptr;
+  TestDevice m_Device;
   IDirect3DDevice9* m_pDevice = nullptr;
 };
 
