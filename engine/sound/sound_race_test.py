@@ -15,8 +15,21 @@ from lobby_run import check, done
 RUNS = 20
 
 
+def register_sound_devices():
+    """A new Wine prefix registers its sound devices when a program first opens one; two
+    programs doing that at once can leave one of them without a device (seen once in a
+    fresh clone's run, 1 in 4 in new prefixes), a race of Wine's and not the one this test
+    is about. One probe alone opens the device first."""
+    folder = probe_folder("sound_race_first_")
+    code, report = finish_probe(start_probe(folder, [], "trace.txt")[0])
+    check(code == 0 and report.get("available") == 1,
+          f"a probe alone: exit code {code}, {report}, trace: {read_text(os.path.join(folder, 'trace.txt'))}")
+    shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     expected = wave_sizes()
+    register_sound_devices()
     both_built = 0
     for run in range(RUNS):
         folder = probe_folder("sound_race_")
