@@ -119,7 +119,8 @@ bool RenderSystem::OnDeviceReady() {
   bool bReloaded = ResourceLibrary::Instance()->ReloadResources();
   if (m_LayoutHook) m_LayoutHook();
   const D3DSURFACE_DESC& desc = Context()->GetBackBufferDesc();
-  LUDO_TRACE("back buffer %ux%u", desc.Width, desc.Height);
+  LUDO_TRACE("back buffer %ux%u multisample %u", desc.Width, desc.Height,
+             static_cast<unsigned>(desc.MultiSampleType));
   if (m_Services.LayOutInterface) m_Services.LayOutInterface(desc.Width, desc.Height);
   MouseInput::Instance()->SetBackBufferSize(desc.Width, desc.Height);
   MouseInput::Instance()->CenterOnWindow(reinterpret_cast<uintptr_t>(Context()->GetWindow()));

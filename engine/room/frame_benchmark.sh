@@ -76,10 +76,11 @@ run_room() {
   done
   wine taskkill /f /im Tabulon.exe >/dev/null 2>&1 || true
   wait "$lobby" || true
-  # Frames of an inactive window wait 20 ms each, and a back buffer of another size draws
-  # other pixels: either makes the run measure something else, so it is said.
+  # Frames of an inactive window wait 20 ms each, and a back buffer of another size or with
+  # multisampling draws other pixels: either makes the run measure something else, so it is
+  # said.
   grep -q ' active 0$' "$trace" && echo "  $size: the window was inactive during the run" >&2
-  grep -q " back buffer $size\$" "$trace" || echo "  $size: the back buffer is not $size" >&2
+  grep -q " back buffer $size multisample 0$" "$trace" || echo "  $size: the back buffer is not $size without multisampling" >&2
   awk -v last="$FRAMES" '$3 == "frame" { n++; if (n == 101) t0 = $1; if (n == last + 1) { printf "%.3f", ($1 - t0) / (last - 100) / 1000; exit } }' "$trace"
 }
 
