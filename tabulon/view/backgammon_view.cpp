@@ -113,10 +113,7 @@ void BackgammonView::OnMotionsFinished() {
   }
 }
 
-bool BackgammonView::IsMoverLocal() const {
-  auto& host = const_cast<BackgammonViewHost&>(m_host);
-  return host.IsSideLocal(host.GetActiveSide());
-}
+bool BackgammonView::IsMoverLocal() const { return m_host.IsSideLocal(m_host.GetActiveSide()); }
 
 namespace {
 
@@ -219,8 +216,7 @@ bool BackgammonView::StartChipMotion(int nFrom, int nTo, int nColour, int nChip,
 bool BackgammonView::IsBusy() const {
   if (IsAnyMotionRunning() || m_fPause > 0) return true;
   if (IsMoverLocal()) return false;
-  auto& host = const_cast<BackgammonViewHost&>(m_host);
-  const BackgammonGame* pGame = host.GetBackgammon();
-  if (host.IsFlyInPlaying()) return true;
+  const BackgammonGame* pGame = m_host.GetBackgammon();
+  if (m_host.IsFlyInPlaying()) return true;
   return pGame && (pGame->GetState() > BG_STATE_PLAYING || IsValidMove(pGame->GetLastMove()));
 }

@@ -36,9 +36,9 @@ void BackgammonView::UpdateInteraction() {
 }
 
 bool BackgammonView::TakesInput() const {
-  auto& host = const_cast<BackgammonViewHost&>(m_host);
-  const BackgammonGame* pGame = host.GetBackgammon();
-  return pGame && !host.IsFlyInPlaying() && pGame->GetState() <= BG_STATE_PLAYING && IsMoverLocal();
+  const BackgammonGame* pGame = m_host.GetBackgammon();
+  return pGame && !m_host.IsFlyInPlaying() && pGame->GetState() <= BG_STATE_PLAYING &&
+         IsMoverLocal();
 }
 
 void BackgammonView::HandleInput() {

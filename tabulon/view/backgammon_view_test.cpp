@@ -52,11 +52,11 @@ class FakeBackgammonViewHost : public BackgammonViewHost {
  public:
   explicit FakeBackgammonViewHost(FakeBackgammonHost& session, BackgammonGame& game)
       : m_session(session), m_game(game) {}
-  BackgammonGame* GetBackgammon() override { return &m_game; }
-  int GetActiveSide() override { return m_session.GetActiveSide(); }
-  bool IsSideLocal(int nSide) override { return m_session.IsSideLocal(nSide); }
+  BackgammonGame* GetBackgammon() const override { return &m_game; }
+  int GetActiveSide() const override { return m_session.GetActiveSide(); }
+  bool IsSideLocal(int nSide) const override { return m_session.IsSideLocal(nSide); }
   int GetSideColour(int nSide) override { return m_session.GetSideColour(nSide); }
-  bool IsFlyInPlaying() override { return m_bFlyIn; }
+  bool IsFlyInPlaying() const override { return m_bFlyIn; }
   void ResyncFromRecord() override { ++m_nResyncs; }
   int DrawLookRandom() override { return m_nDraw = (m_nDraw * 1103 + 12345) & 0x7FFF; }
 

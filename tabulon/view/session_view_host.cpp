@@ -23,13 +23,15 @@ void SessionViewHost::UpdatePromotion() {
   if (const int nLetter = m_fnChoosePromotion()) m_game.AnswerPromotion(nLetter);
 }
 
-BackgammonGame* SessionViewHost::GetBackgammon() {
+BackgammonGame* SessionViewHost::GetBackgammon() const {
   return dynamic_cast<BackgammonGame*>(m_game.GetBoardGame());
 }
 
-int SessionViewHost::GetActiveSide() { return m_game.GetActiveSide(); }
+int SessionViewHost::GetActiveSide() const { return m_game.GetActiveSide(); }
 
-bool SessionViewHost::IsSideLocal(int nSide) { return !m_game.GetPlayerInfo(nSide).m_bRemote; }
+bool SessionViewHost::IsSideLocal(int nSide) const {
+  return !m_game.GetPlayerInfo(nSide).m_bRemote;
+}
 
 int SessionViewHost::GetSideColour(int nSide) { return m_game.GetPlayerInfo(nSide).m_nColour; }
 

@@ -25,11 +25,11 @@ class SessionViewHost : public BoardViewHost, public BackgammonViewHost {
   void UpdatePromotion() override;
 
   // BackgammonViewHost
-  BackgammonGame* GetBackgammon() override;
-  int GetActiveSide() override;
-  bool IsSideLocal(int nSide) override;
+  BackgammonGame* GetBackgammon() const override;
+  int GetActiveSide() const override;
+  bool IsSideLocal(int nSide) const override;
   int GetSideColour(int nSide) override;
-  bool IsFlyInPlaying() override { return m_fnIsFlyInPlaying && m_fnIsFlyInPlaying(); }
+  bool IsFlyInPlaying() const override { return m_fnIsFlyInPlaying && m_fnIsFlyInPlaying(); }
   void ResyncFromRecord() override;
   void SetFlyInQuery(std::function<bool()> fnIsFlyInPlaying) {
     m_fnIsFlyInPlaying = std::move(fnIsFlyInPlaying);

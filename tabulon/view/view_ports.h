@@ -56,11 +56,11 @@ class BackgammonInput : public BoardInput {
 class BackgammonViewHost {
  public:
   virtual ~BackgammonViewHost() = default;
-  virtual BackgammonGame* GetBackgammon() = 0;
-  virtual int GetActiveSide() = 0;
-  virtual bool IsSideLocal(int nSide) = 0;
+  virtual BackgammonGame* GetBackgammon() const = 0;
+  virtual int GetActiveSide() const = 0;
+  virtual bool IsSideLocal(int nSide) const = 0;
   virtual int GetSideColour(int nSide) = 0;
-  virtual bool IsFlyInPlaying() = 0;
+  virtual bool IsFlyInPlaying() const = 0;
   virtual void ResyncFromRecord() = 0;
   // A draw of 0 to 32767 for looks both clients need not agree on.
   virtual int DrawLookRandom() = 0;

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "engine/base/little_endian.h"
+
 namespace manifest {
 
 namespace {
@@ -15,9 +17,7 @@ uint32_t BigEndian32(const std::string& strBytes, size_t nAt) {
 }
 
 uint32_t LittleEndian32(const std::string& strBytes, size_t nAt) {
-  uint32_t nValue = 0;
-  for (size_t i = 4; i-- > 0;) nValue = (nValue << 8) | static_cast<uint8_t>(strBytes[nAt + i]);
-  return nValue;
+  return ReadU32(reinterpret_cast<const uint8_t*>(strBytes.data() + nAt));
 }
 
 bool SetSize(uint32_t nW, uint32_t nH, int& nWidth, int& nHeight) {
