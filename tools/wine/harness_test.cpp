@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 TEST(WineHarness, DisplayTakesAWindow) {
   HWND hWnd = CreateWindowExA(0, "STATIC", "harness", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
                               nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -33,4 +37,17 @@ TEST(WineHarness, SettingsStartWindowed) {
   EXPECT_EQ(dwType, static_cast<DWORD>(REG_DWORD));
   EXPECT_EQ(dwValue, 0u);
   RegCloseKey(hKey);
+}
+
+// Without it the rasteriser's per-frame frees return the heap's top to the system and
+// sessions run three to five times slower from their first frame. The Linux side of this
+// very process is what has to see it, so the test reads its own process environment.
+TEST(WineHarness, HeapKeepsFreedMemoryBetweenFrames) {
+  std::ifstream file("Z:\\proc\\self\\environ", std::ios::binary);
+  ASSERT_TRUE(file.is_open());
+  const std::string all{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string::size_type at = all.find("GLIBC_TUNABLES=");
+  ASSERT_NE(at, std::string::npos);
+  const std::string tunables = all.substr(at, all.find('\0', at) - at);
+  EXPECT_NE(tunables.find("glibc.malloc.trim_threshold="), std::string::npos) << tunables;
 }
