@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "arcadion/action/fake_action_host.h"
+#include "arcadion/action/action_game_fixture.h"
 #include "arcadion/blocks/blocks_game.h"
 
-class BlocksTest : public ::testing::Test {
+class BlocksTest : public ActionGameTest {
  protected:
   // Feeds the kinds that the queue will bring, in order, and runs the rolls until the
   // first of them falls (one row down already, as the first fall step is due at once).
@@ -19,17 +19,7 @@ class BlocksTest : public ::testing::Test {
     for (int i = 0; i < 4; ++i) Frame(2000);
     ASSERT_EQ(m_Game.GetState(), BLOCKS_FALLING);
   }
-  void Frame(uint32_t dwAdvance = 0) {
-    m_Host.m_dwNow += dwAdvance;
-    m_Game.Update(0.016f);
-  }
-  // A key goes down, its message reaches the game, then it goes up again.
-  void Tap(int32_t nKey) {
-    m_Host.m_Keys.SetDown(nKey, true);
-    m_Game.OnKeyMessage();
-    m_Host.m_Keys.SetDown(nKey, false);
-    m_Game.OnKeyMessage();
-  }
+  ActionGame& GetGame() override { return m_Game; }
   // Fills a field row except the listed interior columns, which keep what they hold.
   void FillRow(int32_t y, std::vector<int32_t> arrHoles = {}) {
     CellField& field = m_Game.GetField();
@@ -47,6 +37,5 @@ class BlocksTest : public ::testing::Test {
     return arr;
   }
 
-  FakeActionHost m_Host;
   BlocksGame m_Game{m_Host, nullptr};
 };

@@ -1,116 +1,36 @@
-// Blocks rules. Sections: speeds, life cycle, frame step, piece entry, input step.
+// Blocks rules. Sections: life cycle, frame step, piece entry, input step.
 #include "arcadion/blocks/blocks_game.h"
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 
 namespace {
 
-enum BlocksSound : int32_t { SND_GAME_END = 0, SND_WHISH = 1, SND_BLOOP = 2, SND_LEVEL_UP = 4 };
-
-// Bounded elapsed-time test on the wrapping millisecond clock: "now minus the interval is
-// not below the mark".
-bool IsDue(uint32_t dwNow, uint32_t dwInterval, uint32_t dwMark) {
-  return dwNow - dwInterval >= dwMark;
-}
+enum BlocksSound : int32_t { SND_GAME_END = 0, SND_WHISH = 1, SND_BLOOP = 2 };
 
 }  // namespace
 
-// ---- speeds -------------------------------------------------------------------------
-// The factor is rounded to single precision but the products are formed in double
-// precision: level 1 gives 0.95f, and 5000 x 0.95f is 4749.99..., hence 4749.
-BlocksSpeeds ComputeBlocksSpeeds(int32_t nLevel) {
-  const float fLevel = std::min(static_cast<float>(nLevel), 15.0f);
-  const float fPower =
-      static_cast<float>(std::pow(static_cast<double>(fLevel), static_cast<double>(-0.7f)));
-  const float fFactor = std::max(fPower - 0.05f, 0.05f);
-  BlocksSpeeds speeds;
-  speeds.dwMaxRest = std::max(static_cast<uint32_t>(5000.0 * fFactor), 1000u);
-  speeds.dwFall = static_cast<uint32_t>(1000.0 * fFactor);
-  speeds.dwFast = static_cast<uint32_t>(50.0 * fFactor);
-  speeds.dwLockDelay = std::max(speeds.dwFall / 2, 300u);
-  return speeds;
-}
-
 // ---- life cycle ---------------------------------------------------------------------
 BlocksGame::BlocksGame(ActionHost& host, BlocksView* pView)
-    : m_pView(pView ? pView : &m_NullView),
-      m_Score([&host](int32_t nPoints) { host.AddScore(nPoints); }),
-      m_Host(host) {
-  m_bMouseMode = host.GetSetting(PROP_BLOCKS_INPUT_MODE) == 1;
-  FillFallingPieceBindings(m_arrBindings, m_bMouseMode);
-}
+    : FallingPieceGame(host, FIELD_COLUMNS, FIELD_ROWS), m_pView(pView ? pView : &m_NullView) {}
 
 void BlocksGame::Init() {
-  m_Score.Reset();
-  m_Field.ClearInterior();
   m_dwLastRoll = 0;
   m_nState = BLOCKS_STARTING;
   std::fill(std::begin(m_arrNextKinds), std::end(m_arrNextKinds), PIECE_NONE);
-  while (m_Score.GetLevel() < 1) LevelUp();
+  ResetToLevelOne();
 }
 
 void BlocksGame::Stop() {
   m_Host.PlaySound(SND_GAME_END, 1.0f);
-  for (int32_t y = 0; y < m_Field.GetHeight() - 1; ++y)
-    for (int32_t x = 1; x < m_Field.GetWidth() - 1; ++x)
-      if (m_Field.CellAt(x, y).nValue != CELL_EMPTY)
-        m_pView->BurstCell(x, y, m_Field.CellAt(x, y).nValue);
-  m_Field.ClearInterior();
+  BurstField();
   m_nState = BLOCKS_OVER;
 }
 
-void BlocksGame::LevelUp() {
-  m_Host.PlaySound(SND_LEVEL_UP, 1.0f);
-  m_Host.PopupPane(PANE_NEXT_LEVEL);
-  m_Score.LevelUp();
-  const BlocksSpeeds speeds = ComputeBlocksSpeeds(m_Score.GetLevel());
-  m_dwMaxRest = speeds.dwMaxRest;
-  m_dwFallInterval = speeds.dwFall;
-  m_dwFastInterval = speeds.dwFast;
-  m_dwLockDelay = speeds.dwLockDelay;
-}
-
-std::string BlocksGame::GetResultText(std::string& strScore) const {
-  strScore = FormatScoreLine(m_Score.GetScore());
-  return FormatActionResult(m_Score.GetLevel(), "\r\nTotal Lines Removed: ",
-                            "\r\nAverage Lines/Min: ", m_Score.GetCount(),
-                            m_Host.GetTime() - m_Host.GetStartTime());
-}
-
-void BlocksGame::SetInputMode(bool bMouseMode) {
-  if (bMouseMode != m_bMouseMode) {
-    m_bMouseMode = bMouseMode;
-    m_Host.SetSetting(PROP_BLOCKS_INPUT_MODE, bMouseMode ? 1u : 0u);
-  }
-  FillFallingPieceBindings(m_arrBindings, m_bMouseMode);
-}
-
-void BlocksGame::OnCommand(int32_t nCommand) {
-  switch (nCommand) {
-    case CMD_NEXT_BLOCK_TEXTURE:
-      m_pView->NextBlockTexture();
-      break;
-    case CMD_NEXT_BACKGROUND:
-      m_pView->NextBackground();
-      break;
-    case CMD_NEXT_CAMERA_PRESET:
-      m_pView->NextCameraPreset();
-      break;
-    case CMD_TOGGLE_INPUT_MODE:
-      SetInputMode(!m_bMouseMode);
-      break;
-    case CMD_TOGGLE_MUTE:
-      ToggleMuteSetting(m_Host);
-      break;
-    default:
-      break;
-  }
-}
-
-void BlocksGame::OnKeyMessage() {
-  HandleInput();
-  m_Host.SaveKeyStates();
+void BlocksGame::OnViewCommand(int32_t nCommand) {
+  if (nCommand == CMD_NEXT_BLOCK_TEXTURE) m_pView->NextBlockTexture();
+  if (nCommand == CMD_NEXT_BACKGROUND) m_pView->NextBackground();
+  if (nCommand == CMD_NEXT_CAMERA_PRESET) m_pView->NextCameraPreset();
 }
 
 // ---- frame step ---------------------------------------------------------------------
@@ -186,7 +106,8 @@ void BlocksGame::StepLock(uint32_t dwNow) {
   m_Field.Remove(m_Piece, m_nX, m_nY);
   if (m_Field.Collides(m_Piece, m_nX, m_nY + 1)) {
     if (m_dwFirstTouch == NO_TIME) m_dwFirstTouch = dwNow;
-    if (IsDue(dwNow, m_dwMaxRest, m_dwFirstTouch) || IsDue(dwNow, m_dwLockDelay, m_dwLastMove))
+    if (IsDue(dwNow, m_Speeds.dwMaxRest, m_dwFirstTouch) ||
+        IsDue(dwNow, m_Speeds.dwLockDelay, m_dwLastMove))
       m_nState = BLOCKS_LOCKED;
   } else {
     m_dwFirstTouch = NO_TIME;

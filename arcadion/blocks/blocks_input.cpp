@@ -19,24 +19,7 @@ void BlocksGame::HandleInput() {
   const int32_t nFallen = Fall(dwNow, bSoftDrop);
 
   if (m_nX != nOldX || m_nY != nOldY || m_Piece.GetRotation() != nOldRotation) m_dwLastMove = dwNow;
-  if (bHardDrop) {
-    m_dwLastMove = 0;
-    m_Score.AddHardDrop(nDropped);
-  } else if (bSoftDrop) {
-    m_Score.AddSoftDrop(nFallen);
-  }
-}
-
-void BlocksGame::HandleFunctionKeys() {
-  static constexpr struct {
-    int32_t nList, nCommand;
-  } ARR_KEYS[] = {
-      {LIST_CMD_MUTE, CMD_TOGGLE_MUTE},           {LIST_CMD_INPUT_MODE, CMD_TOGGLE_INPUT_MODE},
-      {LIST_CMD_CAMERA, CMD_NEXT_CAMERA_PRESET},  {LIST_CMD_BLOCK_TEXTURE, CMD_NEXT_BLOCK_TEXTURE},
-      {LIST_CMD_BACKGROUND, CMD_NEXT_BACKGROUND},
-  };
-  for (const auto& key : ARR_KEYS)
-    if (Pressed(key.nList)) OnCommand(key.nCommand);
+  ScoreDrops(bHardDrop, nDropped, bSoftDrop, nFallen);
 }
 
 void BlocksGame::TurnPiece(bool bClockwise) {
@@ -86,7 +69,7 @@ int32_t BlocksGame::HardDrop() {
 }
 
 int32_t BlocksGame::Fall(uint32_t dwNow, bool bSoftDrop) {
-  const uint32_t dwInterval = bSoftDrop ? m_dwFastInterval : m_dwFallInterval;
+  const uint32_t dwInterval = bSoftDrop ? m_Speeds.dwFast : m_Speeds.dwFall;
   if (dwNow - dwInterval < m_dwLastFall) return 0;
   m_dwLastFall = dwNow;
   m_Field.Remove(m_Piece, m_nX, m_nY);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "arcadion/action/fake_action_host.h"
+#include "arcadion/action/action_game_fixture.h"
 #include "arcadion/columns/columns_game.h"
 
 class RecordingColumnsView : public ColumnsView {
@@ -34,7 +34,7 @@ class RecordingColumnsView : public ColumnsView {
   int m_nCameraPresets = 0;
 };
 
-class ColumnsTest : public ::testing::Test {
+class ColumnsTest : public ActionGameTest {
  protected:
   // The first frame draws the coming colours, the second (2 s later) lets them fall.
   void StartWith(int32_t nTop, int32_t nMiddle, int32_t nBottom) {
@@ -44,24 +44,13 @@ class ColumnsTest : public ::testing::Test {
     Frame(2000);
     ASSERT_EQ(m_Game.GetState(), COLUMNS_FALLING);
   }
-  void Frame(uint32_t dwAdvance = 0) {
-    m_Host.m_dwNow += dwAdvance;
-    m_Game.Update(0.016f);
-  }
-  // A key goes down, its message reaches the game, then it goes up again.
-  void Tap(int32_t nKey) {
-    m_Host.m_Keys.SetDown(nKey, true);
-    m_Game.OnKeyMessage();
-    m_Host.m_Keys.SetDown(nKey, false);
-    m_Game.OnKeyMessage();
-  }
+  ActionGame& GetGame() override { return m_Game; }
   // Playable cells are x 1..7, y 0..14 (row 14 the lowest).
   void Set(int32_t x, int32_t y, int32_t nColour) {
     m_Game.GetField().CellAt(x, y).nValue = nColour;
   }
   int32_t At(int32_t x, int32_t y) const { return m_Game.GetField().CellAt(x, y).nValue; }
 
-  FakeActionHost m_Host;
   RecordingColumnsView m_View;
   ColumnsGame m_Game{m_Host, &m_View};
 };

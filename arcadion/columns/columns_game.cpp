@@ -6,92 +6,27 @@
 
 #include "arcadion/action/action_sounds.h"
 
-namespace {
-
-// "now minus the interval is not below the mark" on the wrapping millisecond clock.
-bool IsDue(uint32_t dwNow, uint32_t dwInterval, uint32_t dwMark) {
-  return dwNow - dwInterval >= dwMark;
-}
-
-}  // namespace
-
 // ---- life cycle ---------------------------------------------------------------------
 ColumnsGame::ColumnsGame(ActionHost& host, ColumnsView* pView)
-    : m_pView(pView ? pView : &m_NullView),
-      m_Score([&host](int32_t nPoints) { host.AddScore(nPoints); }),
-      m_Host(host) {
-  m_bMouseMode = host.GetSetting(PROP_BLOCKS_INPUT_MODE) == 1;
-  FillFallingPieceBindings(m_arrBindings, m_bMouseMode);
-}
+    : FallingPieceGame(host, FIELD_COLUMNS, FIELD_ROWS), m_pView(pView ? pView : &m_NullView) {}
 
 void ColumnsGame::Init() {
-  m_Score.Reset();
-  m_Field.ClearInterior();
   m_nState = COLUMNS_STARTING;
   m_dwLastRoll = 0;
   std::fill(std::begin(m_arrNextColours), std::end(m_arrNextColours), 0);
-  while (m_Score.GetLevel() < 1) LevelUp();
+  ResetToLevelOne();
 }
 
 void ColumnsGame::Stop() {
   m_Host.PlaySound(SOUND_SHOT_TIMEOUT, 1.0f);
   m_Piece.Clear();
-  for (int32_t y = 0; y < m_Field.GetHeight() - 1; ++y)
-    for (int32_t x = 1; x < m_Field.GetWidth() - 1; ++x)
-      if (m_Field.CellAt(x, y).nValue != CELL_EMPTY)
-        m_pView->BurstCell(x, y, m_Field.CellAt(x, y).nValue);
-  m_Field.ClearInterior();
+  BurstField();
   m_nState = COLUMNS_OVER;
 }
 
-void ColumnsGame::LevelUp() {
-  m_Host.PlaySound(SOUND_ZING, 1.0f);
-  m_Host.PopupPane(PANE_NEXT_LEVEL);
-  m_Score.LevelUp();
-  const BlocksSpeeds speeds = ComputeBlocksSpeeds(m_Score.GetLevel());
-  m_dwMaxRest = speeds.dwMaxRest;
-  m_dwFallInterval = speeds.dwFall;
-  m_dwFastInterval = speeds.dwFast;
-  m_dwLockDelay = speeds.dwLockDelay;
-}
-
-std::string ColumnsGame::GetResultText(std::string& strScore) const {
-  strScore = FormatScoreLine(m_Score.GetScore());
-  return FormatActionResult(m_Score.GetLevel(), "\r\nTotal Lines Removed: ",
-                            "\r\nAverage Lines/Min: ", m_Score.GetCount(),
-                            m_Host.GetTime() - m_Host.GetStartTime());
-}
-
-void ColumnsGame::SetInputMode(bool bMouseMode) {
-  if (bMouseMode != m_bMouseMode) {
-    m_bMouseMode = bMouseMode;
-    m_Host.SetSetting(PROP_BLOCKS_INPUT_MODE, bMouseMode ? 1u : 0u);
-  }
-  FillFallingPieceBindings(m_arrBindings, m_bMouseMode);
-}
-
-void ColumnsGame::OnCommand(int32_t nCommand) {
-  switch (nCommand) {
-    case CMD_NEXT_BLOCK_TEXTURE:
-      m_pView->NextCubeTexture();
-      break;
-    case CMD_NEXT_CAMERA_PRESET:
-      m_pView->NextCameraPreset();
-      break;
-    case CMD_TOGGLE_INPUT_MODE:
-      SetInputMode(!m_bMouseMode);
-      break;
-    case CMD_TOGGLE_MUTE:
-      ToggleMuteSetting(m_Host);
-      break;
-    default:
-      break;
-  }
-}
-
-void ColumnsGame::OnKeyMessage() {
-  HandleInput();
-  m_Host.SaveKeyStates();
+void ColumnsGame::OnViewCommand(int32_t nCommand) {
+  if (nCommand == CMD_NEXT_BLOCK_TEXTURE) m_pView->NextCubeTexture();
+  if (nCommand == CMD_NEXT_CAMERA_PRESET) m_pView->NextCameraPreset();
 }
 
 // ---- frame step ---------------------------------------------------------------------
@@ -166,7 +101,8 @@ void ColumnsGame::StepLock(uint32_t dwNow) {
     return;
   }
   if (m_dwFirstTouch == NO_TIME) m_dwFirstTouch = dwNow;
-  if (!IsDue(dwNow, m_dwMaxRest, m_dwFirstTouch) && !IsDue(dwNow, m_dwLockDelay, m_dwLastMove))
+  if (!IsDue(dwNow, m_Speeds.dwMaxRest, m_dwFirstTouch) &&
+      !IsDue(dwNow, m_Speeds.dwLockDelay, m_dwLastMove))
     return;
   m_Field.Place(m_Piece, m_nX, m_nY);
   m_Piece.Clear();

@@ -216,10 +216,8 @@ TEST_F(ColumnsTest, CommandsReachTheViewAndTheSettings) {
 }
 
 TEST_F(ColumnsTest, ResultTextCountsClearingStepsPerMinute) {
-  m_Game.Init();
-  m_Host.m_dwNow = m_Host.m_dwStart + 120000;
   std::string strScore;
-  EXPECT_EQ(m_Game.GetResultText(strScore),
+  EXPECT_EQ(ResultAfterTwoMinutes(strScore),
             "\r\nFinished on Level: 1\r\nTotal Lines Removed: 0\r\nAverage Lines/Min: 0");
   EXPECT_EQ(strScore, "Total Score: 0");
   EXPECT_EQ(m_Game.GetKind(), 22u);

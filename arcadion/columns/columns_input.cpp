@@ -22,24 +22,7 @@ void ColumnsGame::HandleInput() {
   if (m_fFallOffset < 0.0f || m_nX != nOldX || m_nY != nOldY ||
       m_Piece.GetCycleCount() != nOldCycle)
     m_dwLastMove = dwNow;
-  if (bHardDrop) {
-    m_dwLastMove = 0;
-    m_Score.AddHardDrop(nDropped);
-  } else if (bSoftDrop) {
-    m_Score.AddSoftDrop(nFallen);
-  }
-}
-
-void ColumnsGame::HandleFunctionKeys() {
-  static constexpr struct {
-    int32_t nList, nCommand;
-  } ARR_KEYS[] = {
-      {LIST_CMD_MUTE, CMD_TOGGLE_MUTE},           {LIST_CMD_INPUT_MODE, CMD_TOGGLE_INPUT_MODE},
-      {LIST_CMD_CAMERA, CMD_NEXT_CAMERA_PRESET},  {LIST_CMD_BLOCK_TEXTURE, CMD_NEXT_BLOCK_TEXTURE},
-      {LIST_CMD_BACKGROUND, CMD_NEXT_BACKGROUND},
-  };
-  for (const auto& key : ARR_KEYS)
-    if (Pressed(key.nList)) OnCommand(key.nCommand);
+  ScoreDrops(bHardDrop, nDropped, bSoftDrop, nFallen);
 }
 
 void ColumnsGame::Cycle(uint32_t dwNow) {
@@ -87,7 +70,7 @@ int32_t ColumnsGame::HardDrop() {
 // The column falls smoothly: the offset grows with the time since the last step and every
 // whole row it passes moves the column down, until the row below is blocked.
 int32_t ColumnsGame::Fall(uint32_t dwNow, bool bSoftDrop) {
-  const uint32_t dwInterval = bSoftDrop ? m_dwFastInterval : m_dwFallInterval;
+  const uint32_t dwInterval = bSoftDrop ? m_Speeds.dwFast : m_Speeds.dwFall;
   m_fFallOffset += static_cast<float>(dwNow - m_dwLastFall) / static_cast<float>(dwInterval);
   m_dwLastFall = dwNow;
   int32_t nRows = 0;
