@@ -114,7 +114,9 @@ TEST(LobbyBodies, ChatNeedsBothNulsInsideTheCappedBodyAndKeepsTheKindApart) {
   for (const Case& c : CASES) {
     const auto chat = DecodeChat(c.vecBody);
     ASSERT_EQ(chat.has_value(), c.strLine.has_value()) << c.vecBody.size();
-    if (chat) EXPECT_EQ(ChatLineOf(*chat), *c.strLine);
+    if (chat) {
+      EXPECT_EQ(ChatLineOf(*chat), *c.strLine);
+    }
   }
   const auto chat =
       DecodeChat(Text("\x03"

@@ -48,7 +48,9 @@ TEST(Ray, BoxHitsAndEntryDistancesAgreeWithSamplesAlongTheRay) {
       EXPECT_TRUE(Inside(ray.vOrigin + ray.vDirection * fDistance, lo, hi, 1e-3f)) << i;
       // No sample lies in the box before the entry; a ray that only grazes an edge may
       // pass between two samples, one that goes in is found within a step of the entry.
-      if (fSample >= 0.0f) EXPECT_NEAR(fSample, fDistance, fStep + 1e-3f) << i;
+      if (fSample >= 0.0f) {
+        EXPECT_NEAR(fSample, fDistance, fStep + 1e-3f) << i;
+      }
     } else {
       EXPECT_LT(fSample, 0.0f) << i << " a sample at " << fSample << " lies in the box";
     }

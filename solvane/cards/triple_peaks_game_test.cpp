@@ -66,7 +66,9 @@ TEST_F(TriplePeaksTest, EachPositionIsCoveredByTheTwoCardsHalfACellAboveIt) {
   int32_t nCovered = 0;
   for (const CardPile* pPile : m_arrPositions) {
     const float x = pPile->m_nCol + pPile->m_vOffset[0], y = pPile->m_nRow + pPile->m_vOffset[1];
-    if (pPile->m_nLayer == 3) EXPECT_TRUE(pPile->m_arrCoveredBy.empty());
+    if (pPile->m_nLayer == 3) {
+      EXPECT_TRUE(pPile->m_arrCoveredBy.empty());
+    }
     if (pPile->m_arrCoveredBy.empty()) continue;
     ++nCovered;
     ASSERT_EQ(pPile->m_arrCoveredBy.size(), 2u);

@@ -13,7 +13,7 @@ TEST(StartLook, ReadsTwoNumbersInDegreesAndRefusesAnythingElse) {
   struct Case {
     const char* szText;
     bool bRead;
-    float fYaw, fPitch;
+    float fYaw = 0, fPitch = 0;
   };
   const Case arrCases[] = {
       {"320,0", true, 320, 0},

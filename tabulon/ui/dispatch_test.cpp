@@ -24,7 +24,7 @@ struct DispatchCase {
   bool bCommand;       // a control button (ProcessCommand), else a window button
   int32_t nCode;
   int32_t nModalAfter;  // the open window afterwards, 0 none
-  std::vector<std::string> arrPlatform, arrLobby;
+  std::vector<std::string> arrPlatform = {}, arrLobby = {};
 };
 
 const DispatchCase CASES[] = {
@@ -81,7 +81,9 @@ TEST_F(DispatchTest, CommandTables) {
     EXPECT_EQ(m_platform.arrCalls, c.arrPlatform) << c.szWhat;
     EXPECT_EQ(m_uiLobby.arrSent, c.arrLobby) << c.szWhat;
     EXPECT_FALSE(m_pGame->IsGameOver()) << c.szWhat;
-    if (c.nCode == CMD_NEXT_GAME_YES) EXPECT_TRUE(Shown(WND_WAIT_NEXT_GAME));
+    if (c.nCode == CMD_NEXT_GAME_YES) {
+      EXPECT_TRUE(Shown(WND_WAIT_NEXT_GAME));
+    }
     m_platform.arrCalls.clear();
     m_uiLobby.arrSent.clear();
     m_pUi->Release();
@@ -163,7 +165,9 @@ TEST_F(DispatchTest, DrawOfferedCountsDownAndIsDeclinedOrAccepted) {
     EXPECT_FALSE(Shown(WND_DRAW_OFFERED));
     EXPECT_EQ(m_pGame->IsGameOver(), bAccept);
     EXPECT_EQ(m_pGame->GetDrawState(), bAccept ? OFFER_ACCEPTED : OFFER_REFUSED);
-    if (bAccept) EXPECT_EQ(m_pGame->GetWinner(), WINNER_DRAW);
+    if (bAccept) {
+      EXPECT_EQ(m_pGame->GetWinner(), WINNER_DRAW);
+    }
     m_pUi->Update();
     EXPECT_EQ(Line(pWindow->m_pItemInfo, 1), "");
     EXPECT_FALSE(pWindow->m_bRunning);

@@ -88,8 +88,12 @@ TEST(BackgammonLayout, StackJitterKeepsChipsTouchingAndInsideTheirPoint) {
         const float fAlong = std::fabs(fZ - fPrevZ);
         EXPECT_NEAR(std::hypot(fX - fPrevX, 93.0f - fAlong), 93.0f, 1e-2f) << nPoint;
       }
-      if (nPoint == 6 || nPoint == 12 || nPoint == 13 || nPoint == 19) EXPECT_LE(fX, 2.0f);
-      if (nPoint == 1 || nPoint == 7 || nPoint == 18 || nPoint == 24) EXPECT_GE(fX, -2.0f);
+      if (nPoint == 6 || nPoint == 12 || nPoint == 13 || nPoint == 19) {
+        EXPECT_LE(fX, 2.0f);
+      }
+      if (nPoint == 1 || nPoint == 7 || nPoint == 18 || nPoint == 24) {
+        EXPECT_GE(fX, -2.0f);
+      }
       fPrevX = fX;
       fPrevZ = fZ;
     }
