@@ -12,34 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/library_store_win32.h"
 #include "tools/databuild/test_device_win32.h"
 
 namespace {
 
 const std::string BUILDER = std::string("Z:") + LUDO_BUILDER_DATA + "/";
 const std::string SOURCES = std::string("Z:") + LUDO_TEXTURE_SOURCES + "/";
-
-bool EndsWith(const std::string& str, const std::string& strEnd) {
-  return str.size() >= strEnd.size() &&
-         str.compare(str.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
-}
-
-// Paths below the folder, with "/" between parts, of every file with the extension.
-void FindFiles(const std::string& strFolder, const std::string& strBelow,
-               const std::string& strExtension, std::vector<std::string>& arrOut) {
-  WIN32_FIND_DATAA find;
-  HANDLE hFind = FindFirstFileA((strFolder + strBelow + "*").c_str(), &find);
-  if (hFind == INVALID_HANDLE_VALUE) return;
-  do {
-    const std::string strName = find.cFileName;
-    if (strName == "." || strName == "..") continue;
-    if (find.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-      FindFiles(strFolder, strBelow + strName + "/", strExtension, arrOut);
-    else if (EndsWith(strName, strExtension))
-      arrOut.push_back(strBelow + strName);
-  } while (FindNextFileA(hFind, &find));
-  FindClose(hFind);
-}
 
 struct Level {
   D3DFORMAT format;
@@ -106,8 +85,8 @@ class DdsTextures : public ::testing::Test {
 };
 
 TEST_F(DdsTextures, HoldTheTexelsD3DXMakesOfTheirImages) {
-  std::vector<std::string> arrSources;
-  FindFiles(SOURCES, "", ".png", arrSources);
+  std::vector<std::string> arrSources = LibraryStoreWin32().ListFiles(SOURCES);
+  std::erase_if(arrSources, [](const std::string& strName) { return !strName.ends_with(".png"); });
   ASSERT_GE(arrSources.size(), 100u) << "the data build keeps an image for every DDS texture";
   for (const std::string& strSource : arrSources) {
     const std::string strDds = BUILDER + strSource.substr(0, strSource.size() - 4) + ".dds";
